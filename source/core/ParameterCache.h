@@ -1,0 +1,32 @@
+#pragma once
+
+#include "document/Sequence.h"
+
+#include <juce_audio_processors/juce_audio_processors.h>
+
+#include <array>
+#include <atomic>
+
+namespace quarn
+{
+// Raw value pointers of every parameter the audio thread reads, looked up
+// once so that a block never searches the value-tree state.
+struct ParameterCache
+{
+    using Value = std::atomic<float>*;
+
+    std::array<Value, maxTracks> tune {}, decay {}, volume {}, pan {};
+    std::array<Value, maxTracks> toDrive {}, toRoom {}, toEcho {}, toCrush {}, toDelay {}, toReverb {};
+    std::array<Value, maxTracks> mute {}, solo {};
+
+    Value drive {}, tone {}, driveMix {}, size {}, tail {}, roomMix {}, driveOn {}, roomOn {}, master {}, bpm {};
+    Value echoTime {}, echoFeedback {}, echoMix {}, bits {}, hold {}, crushMix {}, echoOn {}, crushOn {};
+    Value delayMs {}, delayFeedback {}, delayMix {}, hallSize {}, hallDamp {}, hallMix {}, delayOn {}, reverbOn {};
+    Value punch {};
+
+    void bind (juce::AudioProcessorValueTreeState& state);
+
+    static float read (Value v) noexcept { return v->load (std::memory_order_relaxed); }
+    static bool isOn (Value v) noexcept { return read (v) >= 0.5f; }
+};
+} // namespace quarn

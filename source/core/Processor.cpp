@@ -1,0 +1,320 @@
+#include "core/Processor.h"
+
+#include "clips/AudioRegion.h"
+#include "core/ParameterLayout.h"
+#include "ui/Editor.h"
+
+#include <algorithm>
+
+namespace quarn
+{
+namespace
+{
+    constexpr int housekeepingPeriodMs = 60;
+    constexpr int stateVersion = 6;
+} // namespace
+
+Processor::Processor()
+    : juce::AudioProcessor (BusesProperties().withOutput ("Output", juce::AudioChannelSet::stereo(), true)),
+      bank (acquireBank()),
+      state (*this, nullptr, "Controls", params::createLayout())
+{
+    parameters.bind (state);
+
+    // The start-up pattern: the audio copy owns 64 private pages so that a
+    // refresh only ever copies step data, never allocates.
+    editSequence = Sequence();
+    applyStartupPans();
+    for (auto& page : audioSequence.pages)
+        page = std::make_shared<Page> (defaultPage());
+    copyIntoAudioSequence();
+    appliedVersion = version.load();
+
+    startTimer (housekeepingPeriodMs);
+}
+
+Processor::~Processor()
+{
+    stopTimer();
+}
+
+void Processor::applyStartupPans()
+{
+    const int count = std::max (16, editSequence.tracks);
+    for (int t = 0; t < count; ++t)
+        setParameterNotifyingHost (params::trackId ("pan", t + 1), params::panDefaults[t % 6]);
+}
+
+void Processor::setParameterNotifyingHost (const juce::String& id, float realValue)
+{
+    auto* parameter = state.getParameter (id);
+    if (parameter == nullptr)
+        return;
+    parameter->beginChangeGesture();
+    parameter->setValueNotifyingHost (parameter->convertTo0to1 (realValue));
+    parameter->endChangeGesture();
+}
+
+void Processor::prepareToPlay (double newSampleRate, int maxBlockSize)
+{
+    sampleRate = newSampleRate;
+    displayPosition = -1.0f;
+    displayStep = -1;
+    displayBlock = -1;
+    peakLeft = 0.0f;
+    peakRight = 0.0f;
+    engine.prepare (newSampleRate, maxBlockSize);
+}
+
+void Processor::reset()
+{
+    engine.reset();
+    peakLeft = 0.0f;
+    peakRight = 0.0f;
+}
+
+bool Processor::isBusesLayoutSupported (const BusesLayout& layout) const
+{
+    return layout.getMainInputChannelSet().size() == 0
+        && layout.getMainOutputChannelSet() == juce::AudioChannelSet::stereo();
+}
+
+juce::AudioProcessorEditor* Processor::createEditor()
+{
+    return new Editor (*this);
+}
+
+double Processor::getTailLengthSeconds() const
+{
+    return 7.0;
+}
+
+void Processor::processBlock (juce::AudioBuffer<float>& buffer, juce::MidiBuffer& midi)
+{
+    juce::ScopedNoDenormals noDenormals;
+    buffer.clear();
+    refreshAudioSequence();
+    if (buffer.getNumChannels() >= 2 && buffer.getNumSamples() > 0)
+        engine.render (buffer, midi, audioSequence);
+    midi.clear();
+}
+
+// ---------------------------------------------------------------------------
+// Pattern hand-off
+
+void Processor::edit (const std::function<void (Sequence&)>& fn, bool restart)
+{
+    {
+        const juce::SpinLock::ScopedLockType lock (sequenceLock);
+        if (mergeRecordedHitsLocked())
+        {
+            ++version;
+            stateChanged = true;
+        }
+        if (restart)
+            ++epoch;
+
+        const auto oldRegions = editSequence.regions;
+        fn (editSequence);
+
+        for (int t = 0; t < maxTracks; ++t)
+        {
+            const auto& old = oldRegions[(size_t) t];
+            if (old != nullptr && old != editSequence.regions[(size_t) t]
+                && std::find (retiredRegions.begin(), retiredRegions.end(), old) == retiredRegions.end())
+                retiredRegions.push_back (old);
+        }
+        editSequence.clampMidiBank();
+        ++version;
+    }
+    updateHostDisplay (ChangeDetails().withNonParameterStateChanged (true));
+}
+
+Sequence Processor::snapshot()
+{
+    const juce::SpinLock::ScopedLockType lock (sequenceLock);
+    if (mergeRecordedHitsLocked())
+    {
+        ++version;
+        stateChanged = true;
+    }
+    return editSequence;
+}
+
+bool Processor::mergeRecordedHitsLocked()
+{
+    return false;
+}
+
+int Processor::retiredRegionCount() const
+{
+    const juce::SpinLock::ScopedLockType lock (sequenceLock);
+    return (int) retiredRegions.size();
+}
+
+void Processor::refreshAudioSequence() noexcept
+{
+    const int current = version.load (std::memory_order_acquire);
+    if (current == appliedVersion)
+        return;
+    if (! sequenceLock.tryEnter())
+        return; // keep playing the previous copy; retried next block
+
+    // Re-read under the lock: an edit may have finished between the two loads.
+    const int locked = version.load (std::memory_order_acquire);
+    copyIntoAudioSequence();
+    appliedVersion = locked;
+    sequenceLock.exit();
+}
+
+void Processor::copyIntoAudioSequence() noexcept
+{
+    auto& dst = audioSequence;
+    const auto& src = editSequence;
+
+    const int currentEpoch = epoch.load();
+    if (currentEpoch != audioEpoch)
+    {
+        engine.forgetSuppressedSteps();
+        audioEpoch = currentEpoch;
+    }
+
+    const int tracksToCheck = std::max (dst.tracks, src.tracks);
+    for (int t = 0; t < tracksToCheck; ++t)
+    {
+        const auto& before = dst.regions[(size_t) t];
+        const auto& after = src.regions[(size_t) t];
+        if (before != after && (before == nullptr || after == nullptr || before->media != after->media))
+            engine.resetClipPosition (t);
+    }
+
+    // Every field but the pages. The references dropped here cannot be the
+    // last ones: the edit copy or the retired list still holds every clip.
+    dst.regions = src.regions;
+    dst.lanes = src.lanes;
+    dst.title = src.title;
+    dst.count = src.count;
+    dst.bar = src.bar;
+    dst.program = src.program;
+    dst.tracks = src.tracks;
+    dst.lastBlockSteps = src.lastBlockSteps;
+    dst.rangeStart = src.rangeStart;
+    dst.rangeEnd = src.rangeEnd;
+    dst.swing = src.swing;
+    dst.midiBank = src.midiBank;
+    dst.cycle = src.cycle;
+    dst.loopBlock = src.loopBlock;
+    dst.host = src.host;
+    dst.midiOnly = src.midiOnly;
+    dst.padMidi = src.padMidi;
+
+    // Step data only for the blocks whose stamps moved, compared eight at a time.
+    constexpr int group = 8;
+    for (int first = 0; first < maxBlocks; first += group)
+    {
+        if (std::equal (src.revisions.begin() + first, src.revisions.begin() + first + group,
+                        dst.revisions.begin() + first))
+            continue;
+        for (int b = first; b < first + group; ++b)
+        {
+            if (src.revisions[(size_t) b] == dst.revisions[(size_t) b])
+                continue;
+            *dst.pages[(size_t) b] = src.pageAt (b);
+            dst.revisions[(size_t) b] = src.revisions[(size_t) b];
+        }
+    }
+}
+
+void Processor::timerCallback()
+{
+    bool changed = false;
+    {
+        const juce::SpinLock::ScopedLockType lock (sequenceLock);
+        if (mergeRecordedHitsLocked())
+        {
+            ++version;
+            stateChanged = true;
+        }
+        changed = stateChanged.exchange (false);
+        retiredRegions.erase (std::remove_if (retiredRegions.begin(), retiredRegions.end(),
+                                              [] (const auto& region) { return region.use_count() == 1; }),
+                              retiredRegions.end());
+    }
+    if (changed)
+        updateHostDisplay (ChangeDetails().withNonParameterStateChanged (true));
+}
+
+// ---------------------------------------------------------------------------
+// Transport
+
+void Processor::play()
+{
+    paused = false;
+    playing = true;
+}
+
+void Processor::pause()
+{
+    paused = true;
+    playing = false;
+}
+
+void Processor::stop()
+{
+    recordArmed = false;
+    playing = false;
+    paused = false;
+    ++stopCount;
+}
+
+void Processor::setRecording (bool arm)
+{
+    recordArmed = arm;
+    if (arm && ! hostSynced.load())
+    {
+        paused = false;
+        playing = true;
+    }
+}
+
+// ---------------------------------------------------------------------------
+// State
+
+void Processor::getStateInformation (juce::MemoryBlock& destData)
+{
+    juce::ValueTree root ("QuarnLab");
+    root.setProperty ("version", stateVersion, nullptr);
+    root.appendChild (state.copyState(), nullptr);
+    if (auto xml = root.createXml())
+        copyXmlToBinary (*xml, destData);
+}
+
+void Processor::setStateInformation (const void* data, int sizeInBytes)
+{
+    restore (data, sizeInBytes);
+}
+
+bool Processor::restore (const void* data, int size)
+{
+    if (data == nullptr || size <= 0)
+        return false;
+    auto xml = getXmlFromBinary (data, size);
+    if (xml == nullptr || ! xml->hasTagName ("QuarnLab"))
+        return false;
+    const auto root = juce::ValueTree::fromXml (*xml);
+    const int savedVersion = root.getProperty ("version", 0);
+    auto controls = root.getChildWithName ("Controls");
+    if (savedVersion < 1 || savedVersion > stateVersion || ! controls.isValid())
+        return false;
+
+    recordArmed = false;
+    state.replaceState (controls.createCopy());
+    edit ([] (Sequence&) {}, true);
+    return true;
+}
+} // namespace quarn
+
+juce::AudioProcessor* JUCE_CALLTYPE createPluginFilter()
+{
+    return new quarn::Processor();
+}

@@ -1,0 +1,115 @@
+#pragma once
+
+#include "core/ParameterCache.h"
+#include "document/Sequence.h"
+#include "engine/Engine.h"
+#include "library/Bank.h"
+
+#include <juce_audio_processors/juce_audio_processors.h>
+
+#include <atomic>
+#include <functional>
+#include <memory>
+#include <vector>
+
+namespace quarn
+{
+class Processor : public juce::AudioProcessor, private juce::Timer
+{
+public:
+    Processor();
+    ~Processor() override;
+
+    // juce::AudioProcessor
+    const juce::String getName() const override { return "Quarn Lab"; }
+    void prepareToPlay (double sampleRate, int maxBlockSize) override;
+    void releaseResources() override {}
+    void reset() override;
+    bool isBusesLayoutSupported (const BusesLayout& layout) const override;
+    void processBlock (juce::AudioBuffer<float>& buffer, juce::MidiBuffer& midi) override;
+    using juce::AudioProcessor::processBlock;
+
+    bool acceptsMidi() const override { return true; }
+    bool producesMidi() const override { return false; }
+    bool isMidiEffect() const override { return false; }
+    bool supportsMPE() const override { return false; }
+    bool hasEditor() const override { return true; }
+    juce::AudioProcessorEditor* createEditor() override;
+    double getTailLengthSeconds() const override;
+
+    int getNumPrograms() override { return 1; }
+    int getCurrentProgram() override { return 0; }
+    void setCurrentProgram (int) override {}
+    const juce::String getProgramName (int) override { return {}; }
+    void changeProgramName (int, const juce::String&) override {}
+
+    void getStateInformation (juce::MemoryBlock& destData) override;
+    void setStateInformation (const void* data, int sizeInBytes) override;
+    bool restore (const void* data, int size);
+
+    // The pattern hand-off. Every change of the pattern goes through edit();
+    // the editor reads it only through snapshot().
+    void edit (const std::function<void (Sequence&)>& fn, bool restart = false);
+    Sequence snapshot();
+
+    // Transport, from the editor.
+    void play();
+    void pause();
+    void stop();
+    void setRecording (bool arm);
+
+    juce::AudioProcessorValueTreeState& getState() noexcept { return state; }
+    const Bank& getBank() const noexcept { return *bank; }
+    std::shared_ptr<const Bank> getBankReference() const noexcept { return bank; }
+    int getVersion() const noexcept { return version.load(); }
+    int getEpoch() const noexcept { return epoch.load(); }
+
+    // The audio thread's copy; read it only from the audio thread or while
+    // no block is being processed (tests, offline tools).
+    const Sequence& audioCopy() const noexcept { return audioSequence; }
+    int retiredRegionCount() const;
+
+    // Parameter set as a host-notified change of the real value inside a gesture.
+    void setParameterNotifyingHost (const juce::String& id, float realValue);
+
+    // Transport state (lock-free, Part of the editor hand-off).
+    std::atomic<bool> playing { false }, paused { false }, recordArmed { false }, clipStopRequest { false };
+    std::atomic<int32_t> stopCount { 0 };
+    std::atomic<bool> hostSynced { false };
+    std::atomic<float> displayPosition { -1.0f }, displayTempo { 124.0f };
+    std::atomic<int32_t> displayStep { -1 }, displayBlock { -1 };
+    std::atomic<float> peakLeft { 0.0f }, peakRight { 0.0f };
+    std::atomic<int32_t> clipDisplayTrack { -1 };
+    std::atomic<double> clipDisplayPosition { -1.0 };
+
+protected:
+    // Called by the timer; also callable from tests that drive time by hand.
+    void timerCallback() override;
+    friend struct ProcessorTestAccess;
+
+private:
+    void refreshAudioSequence() noexcept;
+    void copyIntoAudioSequence() noexcept;
+    bool mergeRecordedHitsLocked();
+    void applyStartupPans();
+
+    std::shared_ptr<const Bank> bank;
+    juce::AudioProcessorValueTreeState state;
+    ParameterCache parameters;
+
+    juce::SpinLock sequenceLock;
+    Sequence editSequence;
+    Sequence audioSequence;
+    std::atomic<int32_t> version { 1 };
+    int32_t appliedVersion = 0;
+    std::atomic<int32_t> epoch { 1 };
+    int32_t audioEpoch = 1;
+    std::vector<std::shared_ptr<AudioRegion>> retiredRegions;
+    std::atomic<bool> stateChanged { false };
+
+    double sampleRate = 48000.0;
+    Engine engine;
+
+    JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (Processor)
+};
+} // namespace quarn

@@ -1,0 +1,1 @@
+"""Content pipeline of the built-in sound library."""

@@ -1,0 +1,22 @@
+#pragma once
+
+#include <juce_audio_processors/juce_audio_processors.h>
+
+// What a host checks of the plug-in it loads. Each check prints what it saw
+// and returns true when everything matched.
+namespace quarnhost
+{
+struct Loaded
+{
+    juce::PluginDescription description;
+    std::unique_ptr<juce::AudioPluginInstance> instance;
+};
+
+// Loads the bundle's first plug-in class; an empty instance and a message on failure.
+Loaded load (const juce::String& bundlePath, juce::String& error, double sampleRate = 48000.0, int blockSize = 512);
+
+bool checkInfo (const juce::String& bundlePath);
+bool checkParameters (const juce::String& bundlePath);
+bool checkState (const juce::String& bundlePath);
+bool checkSilence (const juce::String& bundlePath);
+} // namespace quarnhost
