@@ -5,3 +5,10 @@ foreach(check info parameters state silence)
              COMMAND xvfb-run -a $<TARGET_FILE:quarn-host> ${check} "${QUARN_VST3_BUNDLE}")
     set_tests_properties(host.${check} PROPERTIES TIMEOUT 300 ENVIRONMENT "HOME=${CMAKE_BINARY_DIR}/host-home")
 endforeach()
+
+# The stand-alone app starts under a virtual display without an audio device
+# and keeps running until it is stopped (timeout's 124).
+set(QUARN_STANDALONE "$<GENEX_EVAL:$<TARGET_PROPERTY:QuarnLab_Standalone,JUCE_PLUGIN_ARTEFACT_FILE>>")
+add_test(NAME standalone.starts
+         COMMAND sh -c "timeout 5 xvfb-run -a \"$1\"; test $? -eq 124" sh "${QUARN_STANDALONE}")
+set_tests_properties(standalone.starts PROPERTIES TIMEOUT 60 ENVIRONMENT "HOME=${CMAKE_BINARY_DIR}/host-home")
