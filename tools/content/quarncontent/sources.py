@@ -88,7 +88,12 @@ def file_take(path):
 
 def title(s):
     s = re.sub(r'[_]+', ' ', s).strip()
-    return ' '.join(w[:1].upper() + w[1:] for w in s.split())
+    words = []
+    for w in s.split():
+        if w.isalpha() and w.isupper() and len(w) >= 3:
+            w = w.lower()
+        words.append(w[:1].upper() + w[1:])
+    return ' '.join(words)
 
 
 # ---------------------------------------------------------------- hydrogen kits
@@ -154,6 +159,7 @@ def hydrogen(kit, doc, collection, prefix, category, max_layers=2, family_fix=No
                 if max_layers > 1 else [len(files) - 1]
             files = [files[i] for i in idx]
         layered = len(files) > 1
+        label = re.sub(r'^%s\s*' % re.escape(kit.split('_')[0]), '', label) or label
         out.append(cand(doc, '%s %s' % (prefix, label), fam, collection, category,
                         [file_take(os.path.join(H2, kit, f)) for f in files], src, layers=layered))
     return out
@@ -213,12 +219,18 @@ def sf_melodic(fontkey, source, program, label, notes, doc, collection, category
 
 def _sample_label(s):
     n = s[0]
+    n = re.sub(r'BD(\d)_?NORM', r'Bass Drum \1 Hit', n)
+    n = re.sub(r'BD(\d)_?RIM', r'Bass Drum \1 Rim', n)
+    n = re.sub(r'SNR_?', 'Snare ', n)
+    n = re.sub(r'NORM', 'Hit', n)
+    n = re.sub(r'WHOL', 'Whole', n)
     n = re.sub(r'^\d+_\d+_', '', n)
     n = re.sub(r'\((L|R)\)$', '', n)
     n = n.replace('MSnr-', 'Snare ').replace('MTnr-', 'Tenor ').replace('MBass-', 'Bass Drum ')
     n = n.replace('MCym1', 'Cymbals').replace('TNR', 'Tenor ').replace('_', ' ')
     n = re.sub(r'(?i)\bsp(\d)', r'Spock \1', n)
-    return title(n.lower()) if n.isupper() else title(n)
+    n = re.sub(r'([A-Za-z])(\d)$', r'\1 \2', n.strip())
+    return title(n.lower()) if re.sub(r'[^A-Za-z]', '', n).isupper() else title(n)
 
 
 def recordings():
@@ -238,7 +250,7 @@ def recordings():
         cand(A, 'Agogo Bells', F.BELL, AW, 'Acoustic', [ms_pick(67), ms_pick(68)], 'musescore',
              articulation='high and low bell'),
         cand(A, 'Agogo Bells Alt', F.BELL, AW, 'Acoustic',
-             [ms_pick(67, fontkey='fluidr3'), ms_pick(68, fontkey='fluidr3')], 'fluidr3',
+             [ms_pick(67, fontkey='gmbank'), ms_pick(68, fontkey='gmbank')], 'gmbank',
              articulation='high and low bell'),
         cand(A, 'Cowbells', F.BELL, AW, 'Acoustic',
              [ms_pick(56), ms_pick(56, fontkey='fluidr3')], 'musescore', articulation='stick strike'),
@@ -393,11 +405,10 @@ def recordings():
             if not s or tuple(s) in done:
                 continue
             done.add(tuple(s))
-            nm = _sample_label(s)
-            nm = re.sub(r'^\d+-', '', nm)
-            nm = re.sub(r'-\d+$', '', nm)
-            nm = re.sub(r'([a-z])([A-Z0-9])', r'\1 \2', nm).replace('  ', ' ')
-            fam = F.classify(nm, F.gm_family(note))
+            nm = F.GM_DRUMS.get(note)
+            if not nm:
+                continue
+            fam = F.gm_family(note)
             out.append(cand(E, '%s %s' % (label, nm), fam, 'Studio / ' + label, 'Acoustic',
                             [sf_take(FONTS[kit], 0, 0, note, v) for v in (50, 120)], 'avl', layers=True))
     out += hydrogen('GMRockKit', E, 'Studio / Rock Kit', 'Rock Kit', 'Acoustic')
@@ -419,20 +430,26 @@ def recordings():
     out += hydrogen('VariBreaks', E, 'Studio / Vari Breaks', 'Vari Breaks', 'Acoustic')
     # marching percussion
     MC = 'Concert / Marching Percussion'
-    for prog, label in ((59, 'Marching'), (57, 'Marching'), (56, 'Marching'), (96, 'Marching'),
-                        (58, 'Marching')):
-        out += sf_kit('musescore', 'musescore', prog, label, E, MC, 'Acoustic', range(20, 100), seen,
-                      namer=lambda n, s: _sample_label(s),
-                      family_of=lambda n, s: F.classify(_sample_label(s).replace('Tenor', 'Tom Tenor'),
-                                                        F.gm_family(n)))
-    for prog, label in ((59, 'Mono Marching'), (57, 'Mono Marching'), (58, 'Mono Marching'),
-                        (56, 'Mono Marching'), (96, 'Mono Marching')):
-        if any(p[0] == 128 and p[1] == prog for p in __import__('quarncontent.soundfont', fromlist=['x'])
-               .presets(FONTS['fluidr3mono'])):
-            out += sf_kit('fluidr3mono', 'fluidr3mono', prog, label, E, MC, 'Acoustic', range(20, 100), seen,
-                          namer=lambda n, s: _sample_label(s),
-                          family_of=lambda n, s: F.classify(_sample_label(s).replace('Tenor', 'Tom Tenor'),
-                                                            F.gm_family(n)))
+    mono = [p[1] for p in __import__('quarncontent.soundfont', fromlist=['x']).presets(FONTS['fluidr3mono'])
+            if p[0] == 128]
+    for fk, src, label in (('musescore', 'musescore', 'Marching'), ('fluidr3mono', 'fluidr3mono', 'Mono Marching')):
+        for prog, fam0 in ((59, F.CONCERT), (57, F.CONCERT), (56, F.SNARE), (96, F.TOM), (58, F.METAL)):
+            if fk == 'fluidr3mono' and prog not in mono:
+                continue
+
+            def fam_of(n, s, fam0=fam0):
+                lab = _sample_label(s).lower()
+                if fam0 == F.CONCERT:
+                    return F.CONCERT
+                if 'rim' in lab or 'stick' in lab or 'click' in lab or 'shell' in lab:
+                    return F.RIM
+                if 'ridecym' in lab:
+                    return F.METAL
+                if 'hhloose' in lab or 'hhclose' in lab:
+                    return F.HAT
+                return fam0
+            out += sf_kit(fk, src, prog, label, E, MC, 'Acoustic', range(20, 100), seen,
+                          namer=lambda n, s: _sample_label(s), family_of=fam_of)
     # pitched bass one-shots
     B = 'Studio / Bass One-Shots'
     for prog, label, notes in ((33, 'Finger Bass', [28, 33, 40]), (34, 'Picked Bass', [28, 35, 40]),
