@@ -143,7 +143,15 @@ Sequence Processor::snapshot()
 
 bool Processor::mergeRecordedHitsLocked()
 {
-    return false;
+    return mergeRecordedHits (recordedHits, editSequence, epoch.load());
+}
+
+void Processor::recordHit (int track, int frame, int velocity, int pitch, const RecordingClock& clock) noexcept
+{
+    const auto step = recordLiveHit (recordedHits, audioSequence, clock, recordArmed.load(), track, frame, velocity,
+                                     pitch, audioEpoch);
+    if (step >= 0)
+        engine.suppressedStep[(size_t) track] = (int32_t) std::min<int64_t> (step, INT32_MAX);
 }
 
 int Processor::retiredRegionCount() const

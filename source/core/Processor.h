@@ -3,6 +3,7 @@
 #include "core/ParameterCache.h"
 #include "document/Sequence.h"
 #include "engine/Engine.h"
+#include "engine/LiveRecording.h"
 #include "library/Bank.h"
 
 #include <juce_audio_processors/juce_audio_processors.h>
@@ -69,6 +70,11 @@ public:
     const Sequence& audioCopy() const noexcept { return audioSequence; }
     int retiredRegionCount() const;
 
+    // Audio thread: records a live hit of a track at a frame of the current
+    // block (quantised, lock-free) and keeps the sequencer from replaying
+    // that step in this pass. Does nothing unless armed and running.
+    void recordHit (int track, int frame, int velocity, int pitch, const RecordingClock& clock) noexcept;
+
     // Parameter set as a host-notified change of the real value inside a gesture.
     void setParameterNotifyingHost (const juce::String& id, float realValue);
 
@@ -105,6 +111,7 @@ private:
     std::atomic<int32_t> epoch { 1 };
     int32_t audioEpoch = 1;
     std::vector<std::shared_ptr<AudioRegion>> retiredRegions;
+    RecordedHits recordedHits;
     std::atomic<bool> stateChanged { false };
 
     double sampleRate = 48000.0;
