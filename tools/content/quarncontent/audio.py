@@ -69,7 +69,7 @@ def condition(x, head_db=-45.0, tail_db=-60.0, fade_ms=12.0, max_len=MAX_SAMPLES
     x = np.asarray(x, dtype=np.float64)
     if len(x) == 0:
         return None
-    x = signal.sosfilt(_HP, x - x[:min(len(x), 64)].mean())
+    x = signal.sosfilt(_HP, x - x.mean())
     peak = np.max(np.abs(x))
     if peak < 1e-6:
         return None
@@ -79,10 +79,12 @@ def condition(x, head_db=-45.0, tail_db=-60.0, fade_ms=12.0, max_len=MAX_SAMPLES
     env = envelope(x, 5.0)
     live = np.nonzero(env >= peak * 10 ** (tail_db / 20))[0]
     end = min(len(x), (live[-1] + 2) * int(RATE * 0.005)) if len(live) else len(x)
-    x = x[:min(end, max_len)]
+    x = x[:min(end, max_len)].copy()
+    x -= x.mean()
     # short fade-in over the pre-roll, tail fade
     fi = min(16, len(x))
-    x[:fi] *= np.linspace(0.0, 1.0, fi, endpoint=False) if fi > 1 else 1.0
+    if fi > 1:
+        x[:fi] *= np.linspace(0.0, 1.0, fi, endpoint=False)
     nf = min(len(x) // 4, int(RATE * fade_ms / 1000))
     if len(x) >= max_len - 1:
         nf = max(nf, int(RATE * 0.25))     # cut-off tails get a longer fade
@@ -91,7 +93,9 @@ def condition(x, head_db=-45.0, tail_db=-60.0, fade_ms=12.0, max_len=MAX_SAMPLES
     x[-1] = 0.0
     if len(x) < MIN_SAMPLES:
         x = np.concatenate([x, np.zeros(MIN_SAMPLES - len(x))])
-    x -= x.mean()
+    # remove what the fades left of a DC offset with a window that is zero at both ends
+    w = np.hanning(len(x))
+    x -= x.sum() / w.sum() * w
     return x
 
 

@@ -151,7 +151,9 @@ def hydrogen(kit, doc, collection, prefix, category, max_layers=2, family_fix=No
             continue
         fam = (family_fix or {}).get(label)
         if fam is None:
-            fam = F.classify(label + ' ' + os.path.splitext(files[0])[0], default=None)
+            fam = F.classify(label, default=None)
+        if fam is None:
+            fam = F.classify(os.path.splitext(files[0])[0], default=None)
         if fam is None:
             continue
         if len(files) > max_layers:
@@ -229,7 +231,9 @@ def _sample_label(s):
     n = n.replace('MSnr-', 'Snare ').replace('MTnr-', 'Tenor ').replace('MBass-', 'Bass Drum ')
     n = n.replace('MCym1', 'Cymbals').replace('TNR', 'Tenor ').replace('_', ' ')
     n = re.sub(r'(?i)\bsp(\d)', r'Spock \1', n)
-    n = re.sub(r'([A-Za-z])(\d)$', r'\1 \2', n.strip())
+    n = re.sub(r'^\d+\s+', '', n.strip())
+    n = re.sub(r'(\d)([A-Z][a-z])', r'\1 \2', n)
+    n = re.sub(r'([A-Za-z])(\d)$', r'\1 \2', n)
     return title(n.lower()) if re.sub(r'[^A-Za-z]', '', n).isupper() else title(n)
 
 
@@ -337,7 +341,8 @@ def recordings():
                   namer=lambda n, s: _sample_label(s).replace('808 ', '') if '808' in s[0] else None,
                   family_of=lambda n, s: F.classify(s[0], F.gm_family(n)))
     out += sf_kit('gmbank', 'gmbank', 25, 'TR-808', E, TR, 'Analog', range(35, 88), seen,
-                  namer=lambda n, s: _sample_label(s).replace('808 ', '').replace(' 808', '') + ' Alt'
+                  namer=lambda n, s: _sample_label(s).replace('808ish', '').replace('Claps', 'Clap')
+                  .replace('808 ', '').replace(' 808', '').strip() + ' Alt'
                   if '808' in s[0] else None,
                   family_of=lambda n, s: F.classify(s[0], F.gm_family(n)))
     out += hydrogen('ElectricEmpireKit', E, 'Hardware / Electric Empire', 'Electric Empire', 'Analog',
@@ -375,6 +380,10 @@ def recordings():
                 fam = F.BASS
             if b == 'drum_roll':
                 fam = F.SNARE
+            if group == 'hat_' or b in ('drum_cymbal_closed', 'drum_cymbal_pedal', 'drum_cymbal_open'):
+                fam = F.HAT
+            if b == 'tbd_perc_blip':
+                fam = F.FX
             if b in ('elec_bell', 'perc_bell', 'perc_bell2', 'elec_chime', 'elec_bong'):
                 fam = F.BELL
             if b == 'tbd_perc_tap_1' or b == 'tbd_perc_tap_2':
@@ -395,6 +404,7 @@ def recordings():
             label = re.sub(r'^Sn ', 'Snare ', label)
             label = re.sub(r'^Drum ', '', label)
             label = re.sub(r'^Elec ', 'Electro ', label)
+            label = re.sub(r'^Cymbal (Closed|Pedal|Open)$', r'Hat \1', label)
             out.append(cand(E, 'Sonic Pi ' + label, fam, coll, cat, [file_take(p)], src))
     # acoustic kits with velocity layers
     for kit, label in (('avl:Black Pearl', 'Black Pearl'), ('avl:Red Zeppelin', 'Red Zeppelin')):
