@@ -2,6 +2,7 @@
 
 #include "clips/AudioRegion.h"
 #include "core/ParameterLayout.h"
+#include "engine/mix/TailLength.h"
 #include "ui/Editor.h"
 
 #include <algorithm>
@@ -86,7 +87,9 @@ juce::AudioProcessorEditor* Processor::createEditor()
 
 double Processor::getTailLengthSeconds() const
 {
-    return 7.0;
+    // The tempo in use: the host's while following it, else the internal one.
+    const double tempo = hostSynced.load() ? (double) displayTempo.load() : (double) ParameterCache::read (parameters.bpm);
+    return tailLengthSeconds (tailSettingsFrom (parameters, tempo));
 }
 
 void Processor::processBlock (juce::AudioBuffer<float>& buffer, juce::MidiBuffer& midi)

@@ -121,3 +121,24 @@ TEST (TailLength, ReadsTheSendsOfEveryTrack)
     EXPECT_DOUBLE_EQ (quarn::tailLengthSeconds (quarn::tailSettingsFrom (cache, 124.0)), 15.0);
 }
 } // namespace
+
+namespace
+{
+TEST (TailLength, IsWhatTheProcessorReportsToTheHost)
+{
+    quarn::Processor processor;
+    auto& state = processor.getState();
+    for (int t = 1; t <= quarn::maxTracks; ++t)
+        for (const char* word : { "toEcho", "toDelay", "toReverb" })
+            state.getParameter (word + juce::String (t))->setValueNotifyingHost (0.0f);
+    EXPECT_DOUBLE_EQ (processor.getTailLengthSeconds(), 7.0);
+    processor.setParameterNotifyingHost ("toReverb3", 20.0f);
+    EXPECT_DOUBLE_EQ (processor.getTailLengthSeconds(), 15.0);
+    processor.setParameterNotifyingHost ("toReverb3", 0.0f);
+    processor.setParameterNotifyingHost ("toEcho1", 50.0f);
+    processor.setParameterNotifyingHost ("echoTime", 8.0f);
+    processor.setParameterNotifyingHost ("echoFeedback", 85.0f);
+    processor.setParameterNotifyingHost ("bpm", 40.0f);
+    EXPECT_NEAR (processor.getTailLengthSeconds(), quarn::repeatsToSilence (85.0f) * 8.0 * 15.0 / 40.0, 1e-9);
+}
+} // namespace
