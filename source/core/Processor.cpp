@@ -3,6 +3,7 @@
 #include "clips/AudioRegion.h"
 #include "core/ParameterLayout.h"
 #include "engine/mix/TailLength.h"
+#include "library/Programs.h"
 #include "ui/Editor.h"
 
 #include <algorithm>
@@ -24,7 +25,7 @@ Processor::Processor()
 
     // The start-up pattern: the audio copy owns 64 private pages so that a
     // refresh only ever copies step data, never allocates.
-    editSequence = Sequence();
+    editSequence = buildProgramSequence (0, *bank);
     applyStartupPans();
     for (auto& page : audioSequence.pages)
         page = std::make_shared<Page> (defaultPage());
