@@ -1,5 +1,6 @@
 #include "engine/effects/Hall.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace quarn
@@ -44,11 +45,13 @@ void Hall::renderChunk (float* left, float* right, int frames) noexcept
     const float in = ActivityGate::peak (left, right, frames);
     if (!gate.needsProcessing (in))
         return;
+    process (left, right, frames);
+    const float out = ActivityGate::peak (left, right, frames);
+    gate.processed (in, out, frames);
     if (in > 0.0f)
         framesWithoutInput = 0;
-    else if (framesWithoutInput < residueFrames && (framesWithoutInput += frames) >= residueFrames)
+    else if ((framesWithoutInput = std::min (residueFrames, framesWithoutInput + frames)) == residueFrames
+             && out > 0.0f && out < residueLevel)
         reverb.reset();
-    process (left, right, frames);
-    gate.processed (in, ActivityGate::peak (left, right, frames), frames);
 }
 } // namespace quarn

@@ -29,9 +29,11 @@ public:
 
     // juce::Reverb's undenormalising rounding leaves a residue of about 1e-7 to 1e-5
     // circulating in its combs for ever, far above the 1e-12 silence floor. Once the
-    // hall has had no input for the 15 s the plug-in declares as its tail, the residue
-    // is cleared, so that the hall falls silent and stops half a second later.
+    // hall has had no input for the 15 s the plug-in declares as its tail and its
+    // output is below -80 dB, the residue is cleared, so that the hall falls silent
+    // and stops half a second later.
     static constexpr double residueSeconds = 15.0;
+    static constexpr float residueLevel = 1.0e-4f;
 
     bool isActive() const noexcept { return gate.isActive(); }
     int tailFrames() const noexcept { return gate.tailFrames(); }
