@@ -469,7 +469,9 @@ def styles():
     for name, f0, dec, noise in (('Concert Bass Drum Soft', 48, 1.6, 0.1), ('Concert Bass Drum Hit', 52, 1.8, 0.3),
                                  ('Concert Bass Drum Forte', 55, 2.2, 0.5), ('Concert Bass Drum Muffled', 50, 0.6, 0.2),
                                  ('Concert Bass Drum Low', 42, 2.6, 0.2), ('Gran Cassa Hit', 45, 2.4, 0.35),
-                                 ('Gran Cassa Muted', 46, 0.8, 0.25), ('Concert Bass Drum Roll Start', 50, 2.8, 0.6)):
+                                 ('Gran Cassa Muted', 46, 0.8, 0.25), ('Concert Bass Drum Roll Start', 50, 2.8, 0.6),
+                                 ('Concert Bass Drum Mallet Edge', 58, 1.4, 0.45), ('Concert Bass Drum Dampened', 51, 0.35, 0.3),
+                                 ('Gran Cassa Piano', 44, 2.0, 0.08), ('Gran Cassa Fortissimo', 47, 3.0, 0.7)):
         out.append(entry(name, F.CONCERT, 'Acoustic', C, DESIGN, 'modal', f0=f0, ratios=(1, 1.5, 1.98, 2.44, 2.9),
                          decays=(dec, dec * 0.6, dec * 0.4, dec * 0.3, dec * 0.2),
                          amps=(1, 0.5, 0.35, 0.25, 0.15), strike=0.004, noise=noise, band=(80, 1200)))
