@@ -48,8 +48,7 @@ void driveChunk (benchmark::State& run)
         for (int i = 0; i < chunk; ++i)
         {
             const quarn::Stereo x { in.left[(size_t) i], in.right[(size_t) i] };
-            benchmark::DoNotOptimize (drive.processSend (x));
-            benchmark::DoNotOptimize (drive.processIntoRoom (x));
+            benchmark::DoNotOptimize (drive.process (x, { x.left * 0.5f, x.right * 0.5f }));
         }
     }
     perChunk (run);

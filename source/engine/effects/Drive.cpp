@@ -21,8 +21,8 @@ void Drive::prepare (double newSampleRate) noexcept
 
 void Drive::reset() noexcept
 {
-    sendState = {};
-    roomState = {};
+    for (float& s : state)
+        s = 0.0f;
 }
 
 double Drive::toneCutoffHz (float tone) noexcept
@@ -47,22 +47,26 @@ void Drive::setControls (float drive, float tone) noexcept
     }
 }
 
-float Drive::saturate (float x, float gain, float inverseRootGain) noexcept
+float Drive::saturate (float x, float gain) noexcept
 {
-    return x == 0.0f ? 0.0f : tanhFast (gain * x) * inverseRootGain;
+    return x == 0.0f ? 0.0f : tanhFast (gain * x) / std::sqrt (gain);
 }
 
-Stereo Drive::filter (Stereo& state, Stereo in) noexcept
+Drive::Output Drive::process (Stereo send, Stereo intoRoom) noexcept
 {
-    state.left = flushTiny (state.left + (saturate (in.left, g, inverseRootG) - state.left) * oneMinusC);
-    state.right = flushTiny (state.right + (saturate (in.right, g, inverseRootG) - state.right) * oneMinusC);
-    return state;
+    float sat[4] = { send.left * g, send.right * g, intoRoom.left * g, intoRoom.right * g };
+    if (sat[0] != 0.0f || sat[1] != 0.0f || sat[2] != 0.0f || sat[3] != 0.0f)
+        tanhFast4 (sat); // tanh (0) is 0, so silent frames skip it
+    for (int i = 0; i < 4; ++i)
+        state[i] = flushTiny (state[i] + (sat[i] * inverseRootG - state[i]) * oneMinusC);
+    return { { state[0], state[1] }, { state[2], state[3] } };
 }
 
 bool Drive::isSettled() const noexcept
 {
-    constexpr float limit = 1.0e-14f;
-    return std::abs (sendState.left) < limit && std::abs (sendState.right) < limit
-           && std::abs (roomState.left) < limit && std::abs (roomState.right) < limit;
+    for (float s : state)
+        if (!(std::abs (s) < 1.0e-14f))
+            return false;
+    return true;
 }
 } // namespace quarn

@@ -9,16 +9,20 @@ namespace quarn
 class Drive
 {
 public:
+    struct Output
+    {
+        Stereo send;     // filtered saturation of the drive send (fd)
+        Stereo intoRoom; // filtered saturation of the drive-into-room signal (fr)
+    };
+
     void prepare (double sampleRate) noexcept;
     void reset() noexcept;
 
     // `drive` and `tone` are the 0..100 controls; cheap when unchanged.
     void setControls (float drive, float tone) noexcept;
 
-    // Filtered saturation of the drive send, one frame.
-    Stereo processSend (Stereo in) noexcept { return filter (sendState, in); }
-    // Filtered saturation of the drive-into-room signal, one frame.
-    Stereo processIntoRoom (Stereo in) noexcept { return filter (roomState, in); }
+    // One frame of both signals (the four saturations are computed together).
+    Output process (Stereo send, Stereo intoRoom) noexcept;
 
     // Every filter state is below 1e-14 in magnitude (the unit has nothing left to say).
     bool isSettled() const noexcept;
@@ -27,15 +31,14 @@ public:
     float coefficient() const noexcept { return c; }
 
     // tanh (g x) / sqrt (g), 0 for x = 0.
-    static float saturate (float x, float g, float inverseRootG) noexcept;
+    static float saturate (float x, float g) noexcept;
     static double toneCutoffHz (float tone) noexcept;
 
 private:
-    Stereo filter (Stereo& state, Stereo in) noexcept;
-
     double sampleRate = 48000.0;
     float lastDrive = -1.0f, lastTone = -1.0f;
     float g = 1.0f, inverseRootG = 1.0f, c = 0.0f, oneMinusC = 1.0f;
-    Stereo sendState, roomState;
+    // send left, send right, into-room left, into-room right
+    float state[4] {};
 };
 } // namespace quarn

@@ -79,8 +79,9 @@ int unclean (Rack& rack, const Settings& settings, double rate, int block, doubl
             const bool loud = start + i < burst;
             const Stereo in { loud ? 4.0f * (random.nextFloat() - 0.5f) : 0.0f,
                               loud ? 4.0f * (random.nextFloat() - 0.5f) : 0.0f };
-            for (const Stereo s : { rack.drive.processSend (in), rack.drive.processIntoRoom (in), rack.crusher.process (in),
-                                    rack.echo.process (in), rack.delay.process (in) })
+            const auto driven = rack.drive.process (in, in);
+            for (const Stereo s : { driven.send, driven.intoRoom, rack.crusher.process (in), rack.echo.process (in),
+                                    rack.delay.process (in) })
             {
                 check (s.left);
                 check (s.right);
