@@ -13,7 +13,6 @@ namespace quarn
 namespace
 {
     constexpr int housekeepingPeriodMs = 60;
-    constexpr int stateVersion = 6;
 } // namespace
 
 Processor::Processor()
@@ -287,42 +286,6 @@ void Processor::setRecording (bool arm)
         paused = false;
         playing = true;
     }
-}
-
-// ---------------------------------------------------------------------------
-// State
-
-void Processor::getStateInformation (juce::MemoryBlock& destData)
-{
-    juce::ValueTree root ("QuarnLab");
-    root.setProperty ("version", stateVersion, nullptr);
-    root.appendChild (state.copyState(), nullptr);
-    if (auto xml = root.createXml())
-        copyXmlToBinary (*xml, destData);
-}
-
-void Processor::setStateInformation (const void* data, int sizeInBytes)
-{
-    restore (data, sizeInBytes);
-}
-
-bool Processor::restore (const void* data, int size)
-{
-    if (data == nullptr || size <= 0)
-        return false;
-    auto xml = getXmlFromBinary (data, size);
-    if (xml == nullptr || ! xml->hasTagName ("QuarnLab"))
-        return false;
-    const auto root = juce::ValueTree::fromXml (*xml);
-    const int savedVersion = root.getProperty ("version", 0);
-    auto controls = root.getChildWithName ("Controls");
-    if (savedVersion < 1 || savedVersion > stateVersion || ! controls.isValid())
-        return false;
-
-    recordArmed = false;
-    state.replaceState (controls.createCopy());
-    edit ([] (Sequence&) {}, true);
-    return true;
 }
 } // namespace quarn
 
