@@ -3,6 +3,7 @@
 #include "document/StrictBase64.h"
 #include "document/TreeValues.h"
 #include "library/Bank.h"
+#include "library/Programs.h"
 
 #include <algorithm>
 #include <vector>
@@ -17,9 +18,6 @@ namespace
 
     // Micro shift is stored offset so that it fits an unsigned byte.
     constexpr int msOffset = 45;
-
-    // Host programs a pattern can name: the factory programs.
-    int programCount() { return 13; }
 
     juce::Identifier indexed (const char* word, int index) { return juce::String (word) + juce::String (index); }
 
@@ -113,7 +111,7 @@ namespace
         const int total = s.length();
         s.rangeStart = readClamped (tree, "rangeStart", 0, 0, total);
         s.rangeEnd = readClamped (tree, "rangeEnd", 0, s.rangeStart, total);
-        s.program = readClamped (tree, "program", 0, 0, programCount() - 1);
+        s.program = readClamped (tree, "program", 0, 0, programNames().size() - 1);
         s.loopBlock = readBool (tree, "loopBlock", false);
         s.host = readBool (tree, "host", true);
         s.midiOnly = readBool (tree, "midiOnly", false);

@@ -1,4 +1,5 @@
 #include "document/SequenceTree.h"
+#include "library/Programs.h"
 #include "support/TreeFixtures.h"
 
 #include <gtest/gtest.h>
@@ -186,7 +187,7 @@ TEST_F (SequenceTree, ScalarsAreClampedNeverRefused)
     EXPECT_EQ (s.tracks, 256);
     EXPECT_EQ (s.swing, 100);
     EXPECT_EQ (s.midiBank, 0);
-    EXPECT_EQ (s.program, 12);
+    EXPECT_EQ (s.program, programNames().size() - 1);
     EXPECT_EQ (s.cycle[0], 1024);
     EXPECT_EQ (s.cycle[1], 0);
     EXPECT_EQ (s.rangeStart, 30);
