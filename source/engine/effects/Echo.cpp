@@ -24,8 +24,11 @@ void Echo::reset() noexcept
 
 void Echo::setControls (float echoTime, double tempo, float feedback) noexcept
 {
+    // A tempo of 0 or one that is not a number (a host's) gives the longest delay
+    // rather than a read outside the lines.
     const double seconds = tempo > 0.0 ? echoTime * 15.0 / tempo : std::numeric_limits<double>::max();
-    const double frames = std::clamp (seconds * sampleRate, 1.0, (double) lines.length() - 2.0);
+    const double longest = (double) lines.length() - 2.0;
+    const double frames = std::isnan (seconds) ? longest : std::clamp (seconds * sampleRate, 1.0, longest);
     if (firstControls)
         delay.jumpTo (frames);
     else

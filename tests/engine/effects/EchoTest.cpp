@@ -81,7 +81,7 @@ TEST (Echo, EightSixteenthsAtTenBpmFitTheLine)
     EXPECT_FLOAT_EQ (out[12 * 22050 - 1].left, 0.0f);
 }
 
-TEST (Echo, LongerTimesAreLimitedToTheLineLengthLessTwo)
+TEST (Echo, LongerTimesAndBadTemposAreLimitedToTheLineLengthLessTwo)
 {
     for (double rate : { 22050.0, 44100.0, 192000.0 })
     {
@@ -90,6 +90,8 @@ TEST (Echo, LongerTimesAreLimitedToTheLineLengthLessTwo)
         echo.setControls (8.0f, 5.0, 0.0f);
         EXPECT_DOUBLE_EQ (echo.delayFrames(), echo.lineLength() - 2.0) << rate;
         echo.setControls (8.0f, 0.0, 0.0f);
+        EXPECT_DOUBLE_EQ (echo.targetDelayFrames(), echo.lineLength() - 2.0) << rate;
+        echo.setControls (1.0f, std::nan (""), 0.0f);
         EXPECT_DOUBLE_EQ (echo.targetDelayFrames(), echo.lineLength() - 2.0) << rate;
     }
 }
