@@ -2,10 +2,9 @@
 // file or the start-up pattern, without a host or a window.
 
 #include "core/Processor.h"
-#include "export/AudibleTracks.h"
-#include "export/MidiClip.h"
 #include "export/MidiClipFile.h"
-#include "export/MidiClipSettings.h"
+#include "export/ProcessorClip.h"
+#include "library/Programs.h"
 
 #include <juce_events/juce_events.h>
 
@@ -15,9 +14,10 @@
 namespace
 {
 const char* usage =
-    "usage: quarn-midi [--preset FILE.quarn] [--range selection|block|full|track] [--track N]\n"
-    "                  [--drum-keys] [--bpm BPM] [--out FILE.mid]\n"
-    "  Exports the preset's pattern (or the start-up pattern) as a MIDI clip.\n"
+    "usage: quarn-midi [--program N | --preset FILE.quarn] [--range selection|block|full|track]\n"
+    "                  [--track N] [--drum-keys] [--bpm BPM] [--out FILE.mid]\n"
+    "  Exports a program's or a preset's pattern (default: the start-up pattern) as a MIDI clip.\n"
+    "  --program the host program number, 0-based (13 factory programs, then the grooves)\n"
     "  --range   the clip range, as in the editor's menu (default: selection)\n"
     "  --track   the track (1-based) for --range track\n"
     "  --bpm     the tempo to write (default: the \"bpm\" parameter)\n"
@@ -26,6 +26,7 @@ const char* usage =
 struct Options
 {
     juce::File preset;
+    std::optional<int> program;
     quarn::MidiClipSettings settings;
     int selectedTrack = -1;
     std::optional<double> bpm;
@@ -57,6 +58,8 @@ std::optional<Options> parse (const juce::StringArray& args)
         const auto& value = args[++i];
         if (name == "--preset")
             o.preset = here.getChildFile (value);
+        else if (name == "--program" && value.containsOnly ("0123456789") && value.isNotEmpty())
+            o.program = value.getIntValue();
         else if (name == "--out")
             o.out = here.getChildFile (value);
         else if (name == "--track" && value.containsOnly ("0123456789"))
@@ -68,7 +71,24 @@ std::optional<Options> parse (const juce::StringArray& args)
         else
             return std::nullopt;
     }
+    if (o.program && o.preset != juce::File())
+        return std::nullopt;
     return o;
+}
+
+// A fresh processor holds default parameters, so the pattern, the tempo and
+// the groove's mix are all a program change adds that a clip can show.
+bool loadProgram (quarn::Processor& processor, int program)
+{
+    const auto& catalogue = quarn::programCatalogue();
+    if (program >= catalogue.count())
+        return false;
+    auto pattern = quarn::buildProgramSequence (program, processor.getBank());
+    processor.edit ([&pattern] (quarn::Sequence& s) { s = pattern; }, true);
+    processor.setParameterNotifyingHost ("bpm", catalogue.tempo (program));
+    for (const auto& [id, value] : catalogue.mix (program))
+        processor.setParameterNotifyingHost (id, value);
+    return true;
 }
 
 bool loadPreset (quarn::Processor& processor, const juce::File& file)
@@ -79,11 +99,8 @@ bool loadPreset (quarn::Processor& processor, const juce::File& file)
 
 juce::MidiFile buildClip (quarn::Processor& processor, const Options& o)
 {
-    const auto sequence = processor.snapshot();
-    auto& state = processor.getState();
-    const double bpm = o.bpm ? *o.bpm : (double) state.getRawParameterValue ("bpm")->load();
-    return quarn::buildMidiClip (sequence, processor.getBank().sounds, quarn::audibleTracks (state, sequence.tracks),
-                                 bpm, o.settings.exportRange, o.selectedTrack, o.settings.drumKeys);
+    const double bpm = o.bpm ? *o.bpm : quarn::clipTempo (processor);
+    return quarn::buildProcessorClip (processor, processor.snapshot(), bpm, o.settings, o.selectedTrack);
 }
 
 juce::File writeClip (const juce::MidiFile& clip, const juce::File& out)
@@ -112,6 +129,11 @@ int run (const juce::StringArray& args)
     }
 
     quarn::Processor processor;
+    if (options->program && ! loadProgram (processor, *options->program))
+    {
+        std::cerr << "quarn-midi: there is no program " << *options->program << std::endl;
+        return 1;
+    }
     if (options->preset != juce::File() && ! loadPreset (processor, options->preset))
     {
         std::cerr << "quarn-midi: the preset could not be opened: " << options->preset.getFullPathName() << std::endl;
