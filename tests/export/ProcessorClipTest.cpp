@@ -25,6 +25,7 @@ TEST (ProcessorClip, RestoredStateExportsItsPatternGateAndTempo)
     {
         Processor source;
         source.edit ([] (Sequence& s) {
+            s = Sequence();
             s.tracks = 3;
             for (int t = 0; t < 3; ++t)
                 s.pageForWrite (0)[(size_t) t][(size_t) (4 * t)].on = true;
