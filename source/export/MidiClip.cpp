@@ -28,7 +28,7 @@ namespace
     {
         const Sequence& sequence;
         StepRange range;
-        int passOffset;      // subtracted from the step index of the chance hash
+        int passOffset; // subtracted from the step index of the chance hash
         int totalTicks;
         double bpm;
         bool drumKeys;
@@ -45,13 +45,14 @@ namespace
         const double e = c.sequence.swing / 200.0;
         const bool odd = (position % 2) != 0;
         const double span = odd ? 1.0 - e : 1.0 + e;
-        const double base = (position - c.range.start) + (odd ? e : 0.0) + step.ms * c.bpm / 15000.0;
+        const double late = odd ? e : 0.0;
+        const double shift = step.ms * c.bpm / 15000.0; // milliseconds in steps
         const int note = noteOf (c, track, step);
         const int velocity = std::clamp ((int) step.vel, 1, 127);
 
         for (int d = 0; d < step.repeat; ++d)
         {
-            const double p = base + (double) d / step.repeat * span;
+            const double p = (position - c.range.start) + (double) d / step.repeat * span + late + shift;
             const auto start = (int) std::max (0LL, std::llround (p * midiClipTicksPerStep));
             if (start >= c.totalTicks)
                 continue;
