@@ -29,12 +29,24 @@ namespace
     }
 } // namespace
 
+juce::String modulePath (const juce::String& bundlePath)
+{
+   #if JUCE_WINDOWS
+    // JUCE's VST3 format on Windows loads the module file itself, not the
+    // bundle folder around it: a host finds the DLL in the bundle layout.
+    const juce::File bundle (bundlePath);
+    if (bundle.isDirectory())
+        return bundle.getChildFile ("Contents").getChildFile ("x86_64-win").getChildFile (bundle.getFileName()).getFullPathName();
+   #endif
+    return bundlePath;
+}
+
 Loaded load (const juce::String& bundlePath, juce::String& error, double sampleRate, int blockSize)
 {
     Loaded loaded;
     juce::VST3PluginFormat format;
     juce::OwnedArray<juce::PluginDescription> found;
-    format.findAllTypesForFile (found, bundlePath);
+    format.findAllTypesForFile (found, modulePath (bundlePath));
     if (found.isEmpty())
     {
         error = "no plug-in class found in " + bundlePath;

@@ -12,6 +12,10 @@ struct Loaded
     std::unique_ptr<juce::AudioPluginInstance> instance;
 };
 
+// The file a host loads for a bundle folder: the folder itself where JUCE
+// accepts it (Linux), the module inside Contents/x86_64-win on Windows.
+juce::String modulePath (const juce::String& bundlePath);
+
 // Loads the bundle's first plug-in class; an empty instance and a message on failure.
 Loaded load (const juce::String& bundlePath, juce::String& error, double sampleRate = 48000.0, int blockSize = 512);
 
