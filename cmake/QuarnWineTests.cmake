@@ -40,3 +40,19 @@ foreach(check info parameters state silence)
     set_tests_properties(wine.host.${check} PROPERTIES
         FIXTURES_REQUIRED wine_prefix TIMEOUT 300 ENVIRONMENT "${QUARN_WINE_ENV}")
 endforeach()
+
+# The whole unit test suite, built for Windows, as one run under Wine: one
+# Wine start instead of one per test case.
+function(quarn_wine_add_unit_tests target)
+    add_test(NAME wine.unit
+             COMMAND xvfb-run -a wine $<TARGET_FILE:${target}> --gtest_brief=1)
+    set_tests_properties(wine.unit PROPERTIES
+        FIXTURES_REQUIRED wine_prefix TIMEOUT 900 ENVIRONMENT "${QUARN_WINE_ENV}")
+endfunction()
+
+# The stand-alone app starts and keeps running until it is stopped (timeout's 124).
+set(QUARN_WINE_STANDALONE "$<GENEX_EVAL:$<TARGET_PROPERTY:QuarnLab_Standalone,JUCE_PLUGIN_ARTEFACT_FILE>>")
+add_test(NAME wine.standalone.starts
+         COMMAND xvfb-run -a sh -c "timeout 10 wine \"$1\"; test $? -eq 124" sh "${QUARN_WINE_STANDALONE}")
+set_tests_properties(wine.standalone.starts PROPERTIES
+    FIXTURES_REQUIRED wine_prefix TIMEOUT 120 ENVIRONMENT "${QUARN_WINE_ENV}")
