@@ -41,7 +41,10 @@ juce::String toggleFavourite (const juce::File& folder, int program, std::set<in
 {
     const auto file = favouriteFile (folder, program);
     const bool favourite = ! markedFavourite (file);
-    if (folder.createDirectory().failed() || ! file.replaceWithText (favourite ? "1" : "0", false, false, nullptr))
+    // A folder in the marker's place is never replaced: Windows' ReplaceFile
+    // (as Wine implements it) would move it aside instead of failing.
+    if (file.isDirectory() || folder.createDirectory().failed()
+        || ! file.replaceWithText (favourite ? "1" : "0", false, false, nullptr))
         return favouriteSaveFailed;
     if (favourite)
         favourites.insert (program);
