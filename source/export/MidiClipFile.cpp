@@ -53,6 +53,10 @@ juce::File writeMidiClipFile (const juce::MidiFile& clip, const juce::File& fold
     const auto file = folder.getChildFile (midiClipFileName (bytes.getData(), bytes.getSize()));
     if (holdsBytes (file, bytes))
         return file;
+    // A folder in the file's place is never replaced: Windows' ReplaceFile
+    // (as Wine implements it) would move it aside instead of failing.
+    if (file.isDirectory())
+        return {};
     return file.replaceWithData (bytes.getData(), bytes.getSize()) ? file : juce::File();
 }
 
