@@ -60,8 +60,30 @@ def load_takes(cands, jobs):
 
 # ----------------------------------------------------------------- provenance
 
+_homepages = {}
+
+
+def homepage(pkg):
+    """The upstream home page a package names (Debian's Homepage field, npm's homepage)."""
+    if pkg not in _homepages:
+        page = ''
+        if pkg.startswith('npm:'):
+            try:
+                with open(os.path.join(sources.NPM_DIR, 'package.json'), encoding='utf-8') as f:
+                    page = json.load(f).get('homepage', '')
+            except OSError:
+                page = ''
+        else:
+            import subprocess
+            r = subprocess.run(['dpkg-query', '-W', '-f=${Homepage}', pkg], capture_output=True, text=True)
+            page = r.stdout.strip()
+        _homepages[pkg] = page or 'Debian package %s' % pkg
+    return _homepages[pkg]
+
+
 def take_provenance(take, src):
-    pkg, lic, author, page, licfile = sources.SOURCES[src]
+    pkg, lic, author, work, licfile = sources.SOURCES[src]
+    page = homepage(pkg)
     if take[0] == 'file':
         path = take[1]
         if path.startswith(sources.NPM_DIR):
@@ -74,18 +96,21 @@ def take_provenance(take, src):
         shown = '%s#bank=%d,program=%d,key=%d,velocity=%d' % (os.path.realpath(fontpath), bank, program, note, vel)
         sha = audio.file_sha256(fontpath)
     return collections.OrderedDict([('package', pkg), ('path', shown), ('licence', lic),
-                                    ('licenceFile', licfile), ('author', author), ('page', page),
-                                    ('sha256', sha)])
+                                    ('licenceFile', licfile), ('author', author), ('work', work),
+                                    ('page', page), ('sha256', sha)])
 
 
 _sha_cache = {}
 
 
-def cached_provenance(take, src):
+def cached_provenance(take, src, meta=None):
     key = (take, src)
     if key not in _sha_cache:
         _sha_cache[key] = take_provenance(take, src)
-    return dict(_sha_cache[key])
+    p = dict(_sha_cache[key])
+    for k, v in (meta or {}).items():
+        p[k] = v
+    return p
 
 
 # ----------------------------------------------------------------- selection
@@ -210,7 +235,7 @@ def main(argv):
             add_archive('acoustic', i, f, data)
         srcs = []
         for t, f, data in zip(c['takes'], files, c['flacs']):
-            p = cached_provenance(t, c['source'])
+            p = cached_provenance(t, c['source'], c.get('meta'))
             p['file'] = f
             p['flacSha256'] = audio.sha256(data)
             srcs.append(p)
@@ -224,7 +249,7 @@ def main(argv):
             add_archive('expansion', i, f, data)
         srcs = []
         for t, f, data in zip(c['takes'], files, c['flacs']):
-            p = cached_provenance(t, c['source'])
+            p = cached_provenance(t, c['source'], c.get('meta'))
             p['file'] = f
             p['flacSha256'] = audio.sha256(data)
             srcs.append(p)
@@ -246,7 +271,7 @@ def main(argv):
                                         ('recipe', d['recipe']), ('licence', 'GPL-3.0-or-later'),
                                         ('author', 'Quarn Lab sound design')])
         if d.get('from'):
-            prov['from'] = [cached_provenance(t, s) for t, s in d['from']]
+            prov['from'] = [cached_provenance(t, s, m) for t, s, m in d['from']]
         row['sources'] = [prov]
         rows.append(row)
     docs['design.json'] = rows

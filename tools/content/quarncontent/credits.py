@@ -10,13 +10,13 @@ def render(docs):
     for docname in ('acoustic.json', 'expansion.json'):
         for row in docs[docname]:
             for s in row['sources']:
-                key = (s['package'], s['page'], s['licence'], s['author'], s['licenceFile'])
+                key = (s['package'], s['work'], s['licence'], s['author'], s['licenceFile'], s['page'])
                 per.setdefault(key, []).append(row['name'])
     design_from = collections.OrderedDict()
     for row in docs['design.json']:
         for s in row['sources']:
             for f in s.get('from', []):
-                key = (f['package'], f['page'], f['licence'], f['author'], f['licenceFile'])
+                key = (f['package'], f['work'], f['licence'], f['author'], f['licenceFile'], f['page'])
                 design_from.setdefault(key, []).append(row['name'])
     out = ['# Credits for the built-in sound library', '',
            'Quarn Lab is free software under the GNU General Public License, version 3 or later (see LICENSE).',
@@ -28,13 +28,13 @@ def render(docs):
            'CC-BY and CC-BY-SA material is used under those licences (CC-BY-SA 3.0 adapted under the',
            'one-way compatibility of CC-BY-SA 4.0 with GPL-3.0); GPL and CC-BY-SA sources are available as',
            'the Debian source packages named here, and the conversion is the pipeline in tools/content.', '']
-    for key in sorted(set(per) | set(design_from)):
-        pkg, page, lic, author, licfile = key
+    for key in sorted(set(per) | set(design_from), key=lambda k: (k[1], k[0])):
+        pkg, work, lic, author, licfile, page = key
         names = sorted(set(per.get(key, [])))
         dnames = sorted(set(design_from.get(key, [])))
-        out.append('## %s' % page)
+        out.append('## %s' % work)
         out.append('')
-        out.append('- Package: `%s`' % pkg)
+        out.append('- Package: `%s` (%s)' % (pkg, page))
         out.append('- Author: %s' % author)
         out.append('- Licence: %s (licence text: %s)' % (lic, licfile))
         if names:

@@ -555,7 +555,7 @@ def render_all(jobs, recordings, log):
                  method=e['method'], recipe=_recipe(e), buffer=audio.level([b])[0])
         src = e.get('source_of')
         if src:
-            d['from'] = [(t, src['source']) for t in src['takes'][-1:]]
+            d['from'] = [(t, src['source'], src.get('meta')) for t in src['takes'][-1:]]
             d['recipe'] = json.dumps(dict(json.loads(d['recipe']), recording=src['name']), sort_keys=True,
                                      separators=(',', ':'))
         out.append(d)

@@ -71,9 +71,35 @@ FONTS = {
 }
 
 
-def cand(doc, name, family, collection, category, takes, source, layers=False, articulation=''):
+def cand(doc, name, family, collection, category, takes, source, layers=False, articulation='', meta=None):
     return dict(doc=doc, name=name, family=family, collection=collection, category=category,
-                takes=takes, source=source, layers=layers, articulation=articulation)
+                takes=takes, source=source, layers=layers, articulation=articulation, meta=meta or {})
+
+
+_SPDX = {'CC0': 'CC0-1.0', 'MIT': 'MIT', 'CC-BY-3.0': 'CC-BY-3.0', 'CC-BY-SA-3.0': 'CC-BY-SA-3.0'}
+_sonicpi = None
+
+
+def sonicpi_meta(basename):
+    """Author and licence of one Sonic Pi sample from the package's copyright file
+    (files not listed there fall under its "Files: *" paragraph, MIT)."""
+    global _sonicpi
+    if _sonicpi is None:
+        _sonicpi = {}
+        with open('/usr/share/doc/sonic-pi-samples/copyright', encoding='utf-8') as f:
+            text = f.read()
+        for para in text.split('\n\n'):
+            files = re.search(r'^Files:(.*?)(?=^[A-Z][\w-]*:)', para, re.S | re.M)
+            lic = re.search(r'^License:\s*(\S+)', para, re.M)
+            cop = re.search(r'^Copyright:\s*(.*)$', para, re.M)
+            if not files or not lic:
+                continue
+            for fn in files.group(1).split():
+                if fn.startswith('etc/samples/'):
+                    _sonicpi[os.path.basename(fn)] = (_SPDX.get(lic.group(1), lic.group(1)),
+                                                      cop.group(1).strip() if cop else '')
+    lic, author = _sonicpi.get(basename, ('MIT', 'Samuel Aaron'))
+    return dict(licence=lic, author=author or 'Samuel Aaron')
 
 
 def sf_take(font, bank, program, note, vel, channel=None):
@@ -296,7 +322,8 @@ def recordings():
         stroke = re.sub(r'\d+$', '', b).replace('_', ' ')
         num = re.sub(r'^\D+', '', b)
         out.append(cand(A, 'Tabla %s%s' % (title(stroke), (' ' + num) if num else ''), F.HAND, AW, 'Acoustic',
-                        [file_take(p)], 'sonicpi', articulation=stroke + ' stroke'))
+                        [file_take(p)], 'sonicpi', articulation=stroke + ' stroke',
+                        meta=sonicpi_meta(os.path.basename(p))))
     # orchestral kit percussion (every key not yet seen)
     out += sf_kit('musescore', 'musescore', 48, 'Orchestra', A, AW, 'Acoustic',
                   [35, 38, 41, 47, 53, 55, 57, 58, 54, 56, 80, 81, 86, 87, 39, 85], seen,
@@ -405,7 +432,8 @@ def recordings():
             label = re.sub(r'^Drum ', '', label)
             label = re.sub(r'^Elec ', 'Electro ', label)
             label = re.sub(r'^Cymbal (Closed|Pedal|Open)$', r'Hat \1', label)
-            out.append(cand(E, 'Sonic Pi ' + label, fam, coll, cat, [file_take(p)], src))
+            out.append(cand(E, 'Sonic Pi ' + label, fam, coll, cat, [file_take(p)], src,
+                            meta=sonicpi_meta(b + '.flac') if src == 'sonicpi' else None))
     # acoustic kits with velocity layers
     for kit, label in (('avl:Black Pearl', 'Black Pearl'), ('avl:Red Zeppelin', 'Red Zeppelin')):
         f = font(kit)
@@ -475,7 +503,7 @@ def recordings():
     for b in ('bass_dnb_f', 'bass_drop_c', 'bass_hard_c', 'bass_hit_c', 'bass_thick_c', 'bass_trance_c',
               'bass_voxy_c', 'bass_voxy_hit_c', 'bass_woodsy_c'):
         out.append(cand(E, 'Sonic Pi ' + title(b.replace('_', ' ')), F.BASS, B, 'Analog',
-                        [file_take(os.path.join(sp, b + '.flac'))], 'sonicpi'))
+                        [file_take(os.path.join(sp, b + '.flac'))], 'sonicpi', meta=sonicpi_meta(b + '.flac')))
     # LMMS drums and effects
     for p in sorted(glob.glob('/usr/share/lmms/samples/drums/*.ogg')):
         b = os.path.basename(p)[:-4]
