@@ -88,6 +88,7 @@ TEST (PluginState, SavedStateRestoresPatternParametersAndModes)
         expected.lanes = second.snapshot().lanes; // an empty catalogue names no sound to save
     EXPECT_TRUE (samePattern (expected, second.snapshot()));
     EXPECT_EQ (allValues (first), allValues (second));
+    EXPECT_EQ (second.getCurrentProgram(), 7);
     EXPECT_FALSE (second.recordArmed.load());
     EXPECT_EQ (second.getEpoch(), epoch + 1);
 }
