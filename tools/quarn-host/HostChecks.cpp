@@ -18,12 +18,20 @@ namespace
     }
 
     // Our parameters, without the bypass the VST3 wrapper adds.
+    // The VST3 wrapper adds a program-change parameter ('prst') for the
+    // program list; like the bypass it is the wrapper's, not the layout's.
+    bool isProgramChange (juce::AudioProcessorParameter* p)
+    {
+        auto* hosted = dynamic_cast<juce::HostedAudioProcessorParameter*> (p);
+        return hosted != nullptr && hosted->getParameterID() == juce::String (0x70727374u);
+    }
+
     juce::Array<juce::AudioProcessorParameter*> ownParameters (juce::AudioPluginInstance& instance)
     {
         juce::Array<juce::AudioProcessorParameter*> result;
         auto* bypass = instance.getBypassParameter();
         for (auto* p : instance.getParameters())
-            if (p != bypass)
+            if (p != bypass && ! isProgramChange (p))
                 result.add (p);
         return result;
     }
@@ -88,8 +96,10 @@ bool checkParameters (const juce::String& bundlePath)
     const auto own = ownParameters (instance);
     bool ok = true;
     ok &= expect (own.size() == 3099, "own parameters: " + juce::String (own.size()));
-    ok &= expect (all.size() == own.size() + (instance.getBypassParameter() != nullptr ? 1 : 0),
-                  "total with bypass: " + juce::String (all.size()));
+    const int extras = (instance.getBypassParameter() != nullptr ? 1 : 0) + (instance.getNumPrograms() > 1 ? 1 : 0);
+    ok &= expect (all.size() == own.size() + extras, "total with bypass and program list: " + juce::String (all.size()));
+    ok &= expect (instance.getNumPrograms() >= 13 && instance.getProgramName (12) == "Copper Relay",
+                  "programs: " + juce::String (instance.getNumPrograms()) + ", 12 = " + instance.getProgramName (12));
     if (own.size() != 3099)
         return false;
 
