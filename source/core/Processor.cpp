@@ -15,12 +15,15 @@ namespace
     constexpr int housekeepingPeriodMs = 60;
 } // namespace
 
-Processor::Processor()
+Processor::Processor() : Processor (acquireBank()) {}
+
+Processor::Processor (std::shared_ptr<const Bank> bankToPlay)
     : juce::AudioProcessor (BusesProperties().withOutput ("Output", juce::AudioChannelSet::stereo(), true)),
-      bank (acquireBank()),
+      bank (std::move (bankToPlay)),
       state (*this, nullptr, "Controls", params::createLayout())
 {
     parameters.bind (state);
+    engine.connect (parameters, *bank, transportLink());
 
     // The start-up pattern: the audio copy owns 64 private pages so that a
     // refresh only ever copies step data, never allocates.
@@ -98,7 +101,7 @@ void Processor::processBlock (juce::AudioBuffer<float>& buffer, juce::MidiBuffer
     buffer.clear();
     refreshAudioSequence();
     if (buffer.getNumChannels() >= 2 && buffer.getNumSamples() > 0)
-        engine.render (buffer, midi, audioSequence);
+        engine.render (buffer, midi, audioSequence, { getPlayHead(), wrapperType == wrapperType_Standalone });
     midi.clear();
 }
 
@@ -154,7 +157,7 @@ void Processor::recordHit (int track, int frame, int velocity, int pitch, const 
     const auto step = recordLiveHit (recordedHits, audioSequence, clock, recordArmed.load(), track, frame, velocity,
                                      pitch, audioEpoch);
     if (step >= 0)
-        engine.suppressedStep[(size_t) track] = (int32_t) std::min<int64_t> (step, INT32_MAX);
+        engine.suppressedStep[(size_t) track] = step;
 }
 
 int Processor::retiredRegionCount() const
@@ -286,6 +289,36 @@ void Processor::setRecording (bool arm)
         paused = false;
         playing = true;
     }
+}
+
+void Processor::audition (int track, int pitch, int velocity)
+{
+    engine.requestAudition (track, pitch, velocity);
+}
+
+void Processor::previewSound (int sound)
+{
+    if (sound >= 0 && sound < (int) bank->sounds.size())
+        engine.requestPreview (sound);
+}
+
+TransportLink Processor::transportLink() noexcept
+{
+    TransportLink link;
+    link.playing = &playing;
+    link.paused = &paused;
+    link.clipStopRequest = &clipStopRequest;
+    link.stopCount = &stopCount;
+    link.hostSynced = &hostSynced;
+    link.displayPosition = &displayPosition;
+    link.displayTempo = &displayTempo;
+    link.displayStep = &displayStep;
+    link.displayBlock = &displayBlock;
+    link.peakLeft = &peakLeft;
+    link.peakRight = &peakRight;
+    link.clipDisplayTrack = &clipDisplayTrack;
+    link.clipDisplayPosition = &clipDisplayPosition;
+    return link;
 }
 } // namespace quarn
 

@@ -19,6 +19,8 @@ class Processor : public juce::AudioProcessor, private juce::Timer
 {
 public:
     Processor();
+    // An instance playing the given catalogue (tests and tools use their own).
+    explicit Processor (std::shared_ptr<const Bank> bankToPlay);
     ~Processor() override;
 
     // juce::AudioProcessor
@@ -59,6 +61,11 @@ public:
     void stop();
     void setRecording (bool arm);
 
+    // Editor requests taken at the start of the next block; a later request
+    // before then replaces an earlier one.
+    void audition (int track, int pitch, int velocity);
+    void previewSound (int sound);
+
     juce::AudioProcessorValueTreeState& getState() noexcept { return state; }
     const Bank& getBank() const noexcept { return *bank; }
     std::shared_ptr<const Bank> getBankReference() const noexcept { return bank; }
@@ -98,6 +105,7 @@ private:
     void copyIntoAudioSequence() noexcept;
     bool mergeRecordedHitsLocked();
     void applyStartupPans();
+    TransportLink transportLink() noexcept;
 
     std::shared_ptr<const Bank> bank;
     juce::AudioProcessorValueTreeState state;

@@ -1,22 +1,69 @@
 #pragma once
 
 #include "document/Sequence.h"
+#include "engine/Clock.h"
+#include "engine/LiveRecording.h"
+#include "engine/Mix.h"
+#include "engine/Previews.h"
+#include "engine/Scheduler.h"
+#include "engine/TrackAccumulators.h"
+#include "engine/VoicePool.h"
 
 #include <juce_audio_basics/juce_audio_basics.h>
 
 #include <array>
+#include <atomic>
 #include <cstdint>
+#include <vector>
+
+namespace juce
+{
+class AudioPlayHead;
+}
 
 namespace quarn
 {
+struct Bank;
 struct ParameterCache;
+
+// The processor's lock-free transport words the clock reads and the display
+// values it publishes.
+struct TransportLink
+{
+    std::atomic<bool>* playing = nullptr;
+    std::atomic<bool>* paused = nullptr;
+    std::atomic<bool>* clipStopRequest = nullptr;
+    std::atomic<int32_t>* stopCount = nullptr;
+    std::atomic<bool>* hostSynced = nullptr;
+    std::atomic<float>* displayPosition = nullptr;
+    std::atomic<float>* displayTempo = nullptr;
+    std::atomic<int32_t>* displayStep = nullptr;
+    std::atomic<int32_t>* displayBlock = nullptr;
+    std::atomic<float>* peakLeft = nullptr;
+    std::atomic<float>* peakRight = nullptr;
+    std::atomic<int32_t>* clipDisplayTrack = nullptr;
+    std::atomic<double>* clipDisplayPosition = nullptr;
+};
+
+// Where a block comes from: the host's play head (may be null) and whether
+// the plug-in runs as the stand-alone application.
+struct BlockContext
+{
+    juce::AudioPlayHead* playHead = nullptr;
+    bool standalone = false;
+};
 
 // Everything the audio thread owns between blocks. Sized in the constructor
 // and in prepare(); nothing here allocates while a block is processed.
 class Engine
 {
 public:
+    static constexpr int maxChunk = TrackAccumulators::maxFrames;
+
     Engine();
+
+    // Called once by the owner before the first block.
+    void connect (const ParameterCache& parameters, const Bank& bank, const TransportLink& transport) noexcept;
 
     void prepare (double sampleRate, int maxBlockSize);
     void reset() noexcept;
@@ -25,17 +72,74 @@ public:
     void forgetSuppressedSteps() noexcept;
     void resetClipPosition (int track) noexcept;
 
-    // Renders one block from the audio copy of the pattern into a cleared buffer.
-    void render (juce::AudioBuffer<float>& buffer, juce::MidiBuffer& midi, const Sequence& sequence) noexcept;
+    // Renders one block from the audio copy of the pattern into a cleared buffer
+    // of at least two channels and one frame.
+    void render (juce::AudioBuffer<float>& buffer, juce::MidiBuffer& midi, const Sequence& sequence,
+                 const BlockContext& context = {}) noexcept;
+
+    // Audio thread: starts a hit on a track (a voice, or the track's clip for
+    // an audio track) against the pattern of the current or last block.
+    // Ignored for tracks beyond the pattern unless it may exceed them and is
+    // one of the 16 pads.
+    void trigger (int track, int pitch, int velocity, int lengthFrames, bool respondsToNoteOff,
+                  bool mayExceedTracks) noexcept;
+    void releaseKey (int track, int key) noexcept { voices.releaseKey (track, key); }
+    void releaseAll() noexcept { voices.releaseAll(); }
+
+    // Message thread: single-word requests taken at the start of the next block.
+    void requestAudition (int track, int pitch, int velocity) noexcept;
+    void requestPreview (int sound) noexcept { previews.request (sound); }
+
+    // The current block's clock as live recording needs it.
+    RecordingClock recordingClock() const noexcept;
+    const BlockClock& blockClock() const noexcept { return block; }
 
     double getSampleRate() const noexcept { return sampleRate; }
     int getScratchCapacity() const noexcept { return scratchCapacity; }
+    const VoicePool& voicePool() const noexcept { return voices; }
+    const Scheduler& scheduler() const noexcept { return events; }
 
-    std::array<int32_t, maxTracks> suppressedStep {};
+    std::array<int64_t, maxTracks> suppressedStep {};
     std::array<double, maxTracks> clipPosition {};
+    std::array<float, maxTracks> clipGain {};
+
+    // Frames of the next chunk: at most 256 and at most the scratch capacity.
+    static int chunkLength (int framesLeft, int scratchCapacity) noexcept;
 
 private:
+    void beginBlock (const Sequence& sequence, const BlockContext& context) noexcept;
+    std::optional<HostPosition> readHost (const Sequence& sequence, const BlockContext& context) const noexcept;
+    void takeAudition() noexcept;
+    void processChunk (float* left, float* right, int blockFrame, int frames) noexcept;
+    void playChunkFrames (int blockFrame, int frames) noexcept;
+    void finishBlock (int frames) noexcept;
+    void restartClip (int track, int velocity) noexcept;
+    void stopClips() noexcept;
+
+    // MIDI input hook: handles every message of the block at or before the
+    // block frame, and says where the next unhandled one is (INT32_MAX when
+    // none). Filled in by MIDI input; until then messages are not played.
+    void handleMidiUpTo (int blockFrame) noexcept;
+    int nextMidiFrame() const noexcept;
+
+    const ParameterCache* parameters = nullptr;
+    const Bank* bank = nullptr;
+    TransportLink transport;
+    const Sequence* sequence = nullptr; // the audio copy of the last block
+    juce::MidiBuffer* midiInput = nullptr;
+
+    Clock clock;
+    BlockClock block;
+    Scheduler events;
+    VoicePool voices;
+    Previews previews;
+    Mix mix;
+    TrackAccumulators accumulators;
+    std::vector<float> previewScratch;
+    std::atomic<int32_t> auditionRequest { -1 };
+
     double sampleRate = 48000.0;
     int scratchCapacity = 64;
+    int64_t framesRendered = 0;
 };
 } // namespace quarn

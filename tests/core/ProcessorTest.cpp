@@ -59,8 +59,8 @@ TEST (Processor, OutputsSilenceAndEmptiesTheMidiBuffer)
     midi.addEvent (juce::MidiMessage::noteOn (10, 36, (juce::uint8) 100), 0);
     buffer.setSample (1, 10, 0.25f);
     processor.processBlock (buffer, midi);
-    EXPECT_EQ (buffer.getMagnitude (0, 512), 0.0f);
-    EXPECT_EQ (buffer.getMagnitude (1, 512), 0.0f);
+    EXPECT_EQ (buffer.getMagnitude (0, 0, 512), 0.0f);
+    EXPECT_EQ (buffer.getMagnitude (1, 0, 512), 0.0f);
     EXPECT_TRUE (midi.isEmpty());
 }
 

@@ -4,11 +4,12 @@
 
 namespace quarn
 {
-// Reaches the processor's lock and timer so tests can hold the lock or drive
-// the housekeeping tick by hand.
+// Reaches the processor's lock, timer and engine so tests can hold the lock,
+// drive the housekeeping tick by hand or look at the voices.
 struct ProcessorTestAccess
 {
     static juce::SpinLock& lock (Processor& p) { return p.sequenceLock; }
     static void tick (Processor& p) { p.timerCallback(); }
+    static Engine& engine (Processor& p) { return p.engine; }
 };
 } // namespace quarn

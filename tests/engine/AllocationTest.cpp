@@ -1,0 +1,49 @@
+#include "PlaybackFixture.h"
+#include "support/AllocationCounter.h"
+
+#include <gtest/gtest.h>
+
+namespace
+{
+using quarntest::FixtureSounds;
+using quarntest::Rig;
+
+// A full pattern of ratchets with long notes keeps the voice pool saturated,
+// so blocks trigger, steal, preview and audition all at once.
+TEST (EngineAllocation, BusyBlocksNeverAllocate)
+{
+    Rig rig (512);
+    rig.set ("bpm", 240.0f);
+    rig.processor.edit ([] (quarn::Sequence& s) {
+        s.tracks = 64;
+        s.swing = 30;
+        for (int t = 0; t < 64; ++t)
+        {
+            s.lanes[(size_t) t] = t % FixtureSounds::count;
+            for (int p = 0; p < 16; ++p)
+            {
+                auto& step = s.pageForWrite (0)[(size_t) t][(size_t) p];
+                step.on = true;
+                step.repeat = 8;
+                step.len = 16;
+                step.ms = (int8_t) ((p * 7) % 91 - 45);
+                step.chance = 90;
+            }
+        }
+    });
+    for (int t = 1; t <= 64; ++t)
+        rig.set ("decay" + juce::String (t), 100.0f);
+    rig.processor.play();
+    rig.block(); // the pattern copy happens here, outside the counted scope
+
+    quarntest::AllocationScope scope;
+    for (int k = 0; k < 40; ++k)
+    {
+        rig.processor.audition (k % 64, 60 + k % 12, 100);
+        rig.processor.previewSound (k % FixtureSounds::count);
+        rig.block();
+    }
+    EXPECT_EQ (scope.count(), 0u);
+    EXPECT_EQ (rig.engine().voicePool().voicesInUse(), quarn::VoicePool::slotCount);
+}
+} // namespace
