@@ -1,5 +1,7 @@
 #include "document/SequenceTree.h"
 
+#include "clips/ClipTree.h"
+
 #include "document/StrictBase64.h"
 #include "document/TreeValues.h"
 #include "library/Bank.h"
@@ -214,6 +216,7 @@ juce::ValueTree writeSequenceTree (const Sequence& sequence, const Bank& bank)
     juce::ValueTree tree (sequenceType);
     writeAttributes (sequence, bank, tree);
     writePages (sequence, tree);
+    writeClipElements (sequence, tree);
     return tree;
 }
 
@@ -225,6 +228,8 @@ bool readSequenceTree (const juce::ValueTree& tree, const Bank& bank, Sequence& 
     Sequence read;
     readAttributes (tree, bank, read);
     if (! readSteps (tree, read))
+        return false;
+    if (! readClipElements (tree, read))
         return false;
 
     target = std::move (read);

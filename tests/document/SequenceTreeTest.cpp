@@ -377,11 +377,10 @@ TEST_F (SequenceTree, WrongTypeOrLateFaultLeavesTheTargetAlone)
     expectRefused (tree);
 }
 
-TEST_F (SequenceTree, UnknownChildrenAndClipElementsAreSkipped)
+TEST_F (SequenceTree, UnknownChildrenAreSkipped)
 {
+    // Clip elements are read by clip storage and fail the read when malformed.
     auto tree = treeWithPage ({ 1, 16, 90, 100, 45, 1, 60, 4 });
-    tree.appendChild (juce::ValueTree ("ClipMedia"), nullptr);
-    tree.appendChild (juce::ValueTree ("AudioLane"), nullptr);
     tree.appendChild (juce::ValueTree ("Whatever"), nullptr);
     Sequence s;
     ASSERT_TRUE (read (tree, s));

@@ -1,0 +1,106 @@
+#include "clips/ClipDecoding.h"
+
+#include <juce_audio_formats/juce_audio_formats.h>
+
+#include <cmath>
+
+namespace quarn
+{
+namespace
+{
+    std::unique_ptr<juce::AudioFormatReader> openReader (const juce::MemoryBlock& bytes)
+    {
+        juce::AudioFormatManager formats;
+        formats.registerBasicFormats();
+        // The stream reads the caller's block in place; the readers only live
+        // inside decodeClip, while the block does.
+        auto stream = std::make_unique<juce::MemoryInputStream> (bytes.getData(), bytes.getSize(), false);
+        return std::unique_ptr<juce::AudioFormatReader> (formats.createReaderFor (std::move (stream)));
+    }
+
+    bool acceptableShape (const juce::AudioFormatReader& reader)
+    {
+        const double rate = reader.sampleRate;
+        return reader.lengthInSamples >= 2 && (reader.numChannels == 1 || reader.numChannels == 2)
+            && std::isfinite (rate) && rate >= minClipRate && rate <= maxClipRate;
+    }
+
+    // JUCE's MP3 reader (the stand-in for the system's MP3 decoder) takes any
+    // bytes with a few frame-sync patterns for MP3, so random data gets a
+    // reader whose frames then fail to decode. For it, only a complete
+    // decode shows that the bytes are MP3 at all.
+    bool isLenientMp3 (const juce::AudioFormatReader& reader)
+    {
+        return reader.getFormatName() == "MP3 file";
+    }
+
+    void zeroNonFinite (juce::AudioBuffer<float>& audio)
+    {
+        for (int c = 0; c < audio.getNumChannels(); ++c)
+        {
+            float* data = audio.getWritePointer (c);
+            for (int i = 0; i < audio.getNumSamples(); ++i)
+                if (! std::isfinite (data[i]))
+                    data[i] = 0.0f;
+        }
+    }
+} // namespace
+
+std::shared_ptr<const ClipMedia> decodeClip (const juce::String& name, juce::MemoryBlock bytes, juce::String& error)
+{
+    if ((int64_t) bytes.getSize() > maxClipFileBytes)
+    {
+        error = clipMessages::fileTooLarge;
+        return nullptr;
+    }
+
+    auto reader = openReader (bytes);
+    if (reader == nullptr || ! acceptableShape (*reader))
+    {
+        error = clipMessages::unsupported;
+        return nullptr;
+    }
+
+    const int64_t length = reader->lengthInSamples;
+    const int channels = (int) reader->numChannels;
+    if (length * channels * 4 > maxDecodedClipBytes)
+    {
+        error = clipMessages::decodedTooLarge;
+        return nullptr;
+    }
+
+    auto media = std::make_shared<ClipMedia>();
+    media->name = name;
+    media->sampleRate = reader->sampleRate;
+    media->audio.setSize (channels, (int) length, false, true, false);
+    if (! reader->read (&media->audio, 0, (int) length, 0, true, channels > 1))
+    {
+        error = isLenientMp3 (*reader) ? clipMessages::unsupported : clipMessages::undecodable;
+        return nullptr;
+    }
+    reader.reset();
+
+    zeroNonFinite (media->audio);
+    media->buildOverview();
+    media->bytes = std::move (bytes);
+    return media;
+}
+
+std::shared_ptr<const ClipMedia> importClipFile (const juce::File& file, juce::String& error)
+{
+    const int64_t size = file.getSize();
+    if (size <= 0 || size > maxClipFileBytes)
+    {
+        error = clipMessages::badFileSize;
+        return nullptr;
+    }
+
+    juce::MemoryBlock bytes;
+    if (! file.loadFileAsData (bytes) || bytes.getSize() == 0)
+    {
+        error = clipMessages::unreadable;
+        return nullptr;
+    }
+    return decodeClip (file.getFileName(), std::move (bytes), error);
+}
+} // namespace quarn
