@@ -4,6 +4,7 @@ namespace quarn
 {
 int32_t Bank::find (const juce::String& name) const
 {
+    // Documents and kits saved before the sound was renamed still find it.
     const auto& key = name == "TR-606 Mod Bass 01" ? juce::String ("TR-606 Mod Siren Sweep") : name;
     const auto it = byName.find (key);
     return it == byName.end() ? -1 : it->second;
@@ -11,17 +12,14 @@ int32_t Bank::find (const juce::String& name) const
 
 juce::String Sound::describe() const
 {
-    return {};
-}
-
-std::shared_ptr<const Bank> acquireBank()
-{
-    static std::weak_ptr<const Bank> cache;
-    if (auto existing = cache.lock())
-        return existing;
-    auto bank = std::make_shared<const Bank>();
-    cache = bank;
-    return bank;
+    const bool designed = collection.startsWith ("Original /") || collection.startsWith ("Classic /")
+                          || collection.startsWith ("Style /") || collection.startsWith ("FX /");
+    juce::StringArray parts { designed ? "Sound design" : "Recording", familyNames()[family] };
+    if (articulation.isNotEmpty())
+        parts.add (articulation);
+    if (timbre.isNotEmpty())
+        parts.add (timbre);
+    return parts.joinIntoString (" / ");
 }
 
 const juce::StringArray& familyNames()

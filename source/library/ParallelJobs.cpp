@@ -1,0 +1,56 @@
+#include "library/ParallelJobs.h"
+
+#include <algorithm>
+#include <atomic>
+#include <exception>
+#include <mutex>
+#include <thread>
+#include <vector>
+
+namespace quarn
+{
+void runJobs (size_t count, const std::function<void (size_t)>& job)
+{
+    std::atomic<size_t> nextJob { 0 };
+    std::atomic<bool> failed { false };
+    std::exception_ptr failure;
+    std::mutex failureLock;
+
+    auto work = [&] {
+        for (auto i = nextJob++; i < count && ! failed; i = nextJob++)
+        {
+            try
+            {
+                job (i);
+            }
+            catch (...)
+            {
+                const std::lock_guard<std::mutex> guard (failureLock);
+                if (failure == nullptr)
+                    failure = std::current_exception();
+                failed = true;
+            }
+        }
+    };
+
+    const auto cores = (size_t) std::max (1u, std::thread::hardware_concurrency());
+    const auto helperCount = std::min (cores, count) > 0 ? std::min (cores, count) - 1 : 0;
+    std::vector<std::thread> helpers;
+    helpers.reserve (helperCount);
+    try
+    {
+        for (size_t i = 0; i < helperCount; ++i)
+            helpers.emplace_back (work);
+    }
+    catch (...)
+    {
+        // Fewer helpers than asked for: the ones that started and this
+        // thread still finish every job.
+    }
+    work();
+    for (auto& helper : helpers)
+        helper.join();
+    if (failure != nullptr)
+        std::rethrow_exception (failure);
+}
+} // namespace quarn
