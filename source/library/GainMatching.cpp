@@ -1,5 +1,7 @@
 #include "library/GainMatching.h"
 
+#include <juce_audio_basics/juce_audio_basics.h>
+
 #include <algorithm>
 #include <cmath>
 
@@ -28,9 +30,11 @@ double normalisationGain (const float* samples, size_t count) noexcept
     // A buffer of fewer than two samples keeps its energy undivided, which
     // also keeps an empty one away from a division by zero.
     const auto meanSquare = count >= 2 ? energy / (double) window : energy;
-    double peak = 0.0;
-    for (size_t i = 0; i < count; ++i)
-        peak = std::max (peak, (double) std::abs (samples[i]));
+    // The largest magnitude is exact in float, so the vectorised search finds
+    // the same peak a plain loop would.
+    const auto range = count > 0 ? juce::FloatVectorOperations::findMinAndMax (samples, (int) count)
+                                 : juce::Range<float>();
+    const auto peak = (double) std::max (-range.getStart(), range.getEnd());
     const auto rms = std::sqrt (std::max (meanSquare, 1e-10));
     return std::min (targetRms / rms, peakCeiling / std::max (peak, 1e-5));
 }

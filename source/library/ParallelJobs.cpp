@@ -7,8 +7,26 @@
 #include <thread>
 #include <vector>
 
+#if defined(__linux__)
+    #include <sched.h>
+#endif
+
 namespace quarn
 {
+namespace
+{
+    // The cores this process may run on, which can be fewer than the machine has.
+    size_t usableCores()
+    {
+#if defined(__linux__)
+        cpu_set_t set;
+        if (sched_getaffinity (0, sizeof (set), &set) == 0)
+            return (size_t) std::max (1, CPU_COUNT (&set));
+#endif
+        return (size_t) std::max (1u, std::thread::hardware_concurrency());
+    }
+} // namespace
+
 void runJobs (size_t count, const std::function<void (size_t)>& job)
 {
     std::atomic<size_t> nextJob { 0 };
@@ -33,7 +51,7 @@ void runJobs (size_t count, const std::function<void (size_t)>& job)
         }
     };
 
-    const auto cores = (size_t) std::max (1u, std::thread::hardware_concurrency());
+    const auto cores = usableCores();
     const auto helperCount = std::min (cores, count) > 0 ? std::min (cores, count) - 1 : 0;
     std::vector<std::thread> helpers;
     helpers.reserve (helperCount);
