@@ -6,18 +6,22 @@ CHANGES = ('converted to 32 kHz mono 16-bit FLAC, leading silence trimmed, DC re
 
 
 def render(docs):
-    per = collections.OrderedDict()
+    # work -> author -> {'recording': names, 'study': names}
+    works = collections.defaultdict(lambda: collections.defaultdict(lambda: collections.defaultdict(set)))
+    heads = {}
+
+    def note(s, name, use):
+        key = (s['work'], s['package'])
+        heads[key] = (s['page'], s['licenceFile'])
+        works[key][(s['author'], s['licence'])][use].add(name)
     for docname in ('acoustic.json', 'expansion.json'):
         for row in docs[docname]:
             for s in row['sources']:
-                key = (s['package'], s['work'], s['licence'], s['author'], s['licenceFile'], s['page'])
-                per.setdefault(key, []).append(row['name'])
-    design_from = collections.OrderedDict()
+                note(s, row['name'], 'recording')
     for row in docs['design.json']:
         for s in row['sources']:
             for f in s.get('from', []):
-                key = (f['package'], f['work'], f['licence'], f['author'], f['licenceFile'], f['page'])
-                design_from.setdefault(key, []).append(row['name'])
+                note(f, row['name'], 'study')
     out = ['# Credits for the built-in sound library', '',
            'Quarn Lab is free software under the GNU General Public License, version 3 or later (see LICENSE).',
            'Its built-in sounds come from the freely licensed recordings listed below, plus sounds made by',
@@ -28,19 +32,21 @@ def render(docs):
            'CC-BY and CC-BY-SA material is used under those licences (CC-BY-SA 3.0 adapted under the',
            'one-way compatibility of CC-BY-SA 4.0 with GPL-3.0); GPL and CC-BY-SA sources are available as',
            'the Debian source packages named here, and the conversion is the pipeline in tools/content.', '']
-    for key in sorted(set(per) | set(design_from), key=lambda k: (k[1], k[0])):
-        pkg, work, lic, author, licfile, page = key
-        names = sorted(set(per.get(key, [])))
-        dnames = sorted(set(design_from.get(key, [])))
+    for key in sorted(works):
+        work, pkg = key
+        page, licfile = heads[key]
         out.append('## %s' % work)
         out.append('')
-        out.append('- Package: `%s` (%s)' % (pkg, page))
-        out.append('- Author: %s' % author)
-        out.append('- Licence: %s (licence text: %s)' % (lic, licfile))
-        if names:
-            out.append('- Used as recordings (%d): %s' % (len(names), ', '.join(names)))
-        if dnames:
-            out.append('- Used as material of converter studies (%d): %s' % (len(dnames), ', '.join(dnames)))
+        out.append('- Package: `%s` (%s); licence text: %s' % (pkg, page, licfile))
+        for author, lic in sorted(works[key]):
+            uses = works[key][(author, lic)]
+            out.append('- %s, %s' % (author, lic))
+            if uses.get('recording'):
+                names = sorted(uses['recording'])
+                out.append('  - used as recordings (%d): %s' % (len(names), ', '.join(names)))
+            if uses.get('study'):
+                names = sorted(uses['study'])
+                out.append('  - material of converter studies (%d): %s' % (len(names), ', '.join(names)))
         out.append('')
     n = sum(1 for r in docs['design.json'] if not r['sources'][0].get('from'))
     out.append('## Quarn Lab sound design')

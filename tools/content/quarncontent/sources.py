@@ -19,15 +19,15 @@ SF2 = '/usr/share/sounds/sf2'
 
 # source key -> (package, licence (SPDX), author, page, licence text location)
 SOURCES = {
-    'musescore': ('musescore-general-soundfont-lossless', 'MIT', 'S. Christian Collins and MuseScore contributors',
+    'musescore': ('musescore-general-soundfont-lossless', 'MIT', 'S. Christian Collins (MuseScore General), Frank Wen and Michael Cowgill (Fluid R3), Amir Oosman, Michael Schorsch and Sam Gossner (drumline and cymbal samples)',
                   'MuseScore General SoundFont', '/usr/share/doc/musescore-general-soundfont-lossless/copyright'),
     'fluidr3': ('fluid-soundfont-gm', 'MIT', 'Frank Wen', 'Fluid (R3) General MIDI SoundFont',
                 '/usr/share/doc/fluid-soundfont-gm/copyright'),
-    'fluidr3mono': ('fluidr3mono-gm-soundfont', 'MIT', 'Frank Wen, Michael Cowgill (mono version)',
+    'fluidr3mono': ('fluidr3mono-gm-soundfont', 'MIT', 'Michael Cowgill (mono version), Frank Wen (Fluid R3), Michael Schorsch (drumline percussion)',
                     'FluidR3Mono General MIDI SoundFont', '/usr/share/doc/fluidr3mono-gm-soundfont/copyright'),
-    'gmbank': ('csound-soundfont', 'public-domain', 'csound contributors', 'sf_GMbank SoundFont',
+    'gmbank': ('csound-soundfont', 'public-domain', 'unknown (marked public domain, distributed with Csound)', 'sf_GMbank SoundFont',
                '/usr/share/doc/csound-soundfont/copyright'),
-    'avl': ('avldrums.lv2-soundfont', 'CC-BY-SA-3.0', 'Glen MacArthur (AVL Drumkits)',
+    'avl': ('avldrums.lv2-soundfont', 'CC-BY-SA-3.0', 'Glen MacArthur (samples), Robin Gareus (AVL Drumkits)',
             'AVL Drumkits: Black Pearl and Red Zeppelin', '/usr/share/doc/avldrums.lv2-soundfont/copyright'),
     'sonicpi': ('sonic-pi-samples', 'CC0-1.0', 'Sonic Pi contributors (freesound.org uploaders, see copyright)',
                 'Sonic Pi samples', '/usr/share/doc/sonic-pi-samples/copyright'),
@@ -35,7 +35,7 @@ SOURCES = {
                    'SuperSonic scsynth samples (npm)', 'LICENSE in the npm package'),
     'lmms': ('lmms-common', 'GPL-2.0-or-later', 'LMMS developers', 'LMMS sample collection',
              '/usr/share/doc/lmms-common/copyright'),
-    'chuck': ('chuck-data', 'GPL-2.0-or-later', 'ChucK developers', 'ChucK example data',
+    'chuck': ('chuck-data', 'GPL-2.0-or-later', 'Ge Wang and Perry R. Cook (ChucK)', 'ChucK example data',
               '/usr/share/doc/chuck-data/copyright'),
     'exadrums': ('exadrums', 'BSD-3-Clause', 'Jeremy Oden', 'eXaDrums sample set', '/usr/share/doc/exadrums/copyright'),
     'h2:Audiophob': ('hydrogen-drumkits', 'CC0-1.0', 'Audiophob (soundcloud.com/audiophobdubstep)',
