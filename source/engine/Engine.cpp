@@ -175,18 +175,19 @@ void Engine::processChunk (float* left, float* right, int blockFrame, int frames
         playChunkFrames (blockFrame, frames);
 
     const bool previewing = previews.isPlaying();
-    mix.updateControls (*parameters);
-    if (somethingSounds || previewing || ! mix.isIdle())
+    if (previewing)
     {
-        if (previewing)
-        {
-            std::fill_n (previewScratch.data(), frames, 0.0f);
-            previews.render (previewScratch.data(), frames);
-        }
-        mix.beginChunk (*parameters, sequence->tracks);
-        mix.mixChunk (*parameters, accumulators, previewing ? previewScratch.data() : nullptr, left, right, frames,
-                      framesRendered);
+        std::fill_n (previewScratch.data(), frames, 0.0f);
+        previews.render (previewScratch.data(), frames);
     }
+    ChunkMixing chunk;
+    chunk.frames = frames;
+    chunk.start = framesRendered;
+    chunk.trackCount = sequence->tracks;
+    chunk.tempo = block.tempo;
+    chunk.somethingSounds = somethingSounds;
+    chunk.preview = previewing ? previewScratch.data() : nullptr;
+    mix.mixChunk (*parameters, accumulators, chunk, left, right);
     accumulators.clear();
     voices.lowerHighWaterMark();
     framesRendered += frames;

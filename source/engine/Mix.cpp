@@ -2,6 +2,8 @@
 
 #include "core/ParameterCache.h"
 #include "engine/TrackAccumulators.h"
+#include "engine/mix/MasterLevels.h"
+#include "engine/mix/SoftClipper.h"
 
 #include <algorithm>
 #include <cmath>
@@ -10,135 +12,210 @@ namespace quarn
 {
 namespace
 {
-    constexpr int padTracks = 16;
-    constexpr double trackRampSeconds = 0.006, masterRampSeconds = 0.012, peakDecaySeconds = 0.19;
+    float blendOf (const ParameterCache::Value& mix, const ParameterCache::Value& on) noexcept
+    {
+        return ParameterCache::isOn (on) ? ParameterCache::read (mix) / 100.0f : 0.0f;
+    }
 } // namespace
 
-void audibleTracks (const ParameterCache& p, int trackCount, std::array<bool, maxTracks>& audible) noexcept
-{
-    const int n = std::clamp (trackCount, 0, maxTracks);
-    bool anySolo = false;
-    for (int t = 0; t < n && ! anySolo; ++t)
-        anySolo = ParameterCache::isOn (p.solo[(size_t) t]);
-
-    const int reach = std::max (padTracks, n);
-    for (int t = 0; t < maxTracks; ++t)
-    {
-        const bool muted = ParameterCache::isOn (p.mute[(size_t) t]);
-        if (t < n)
-            audible[(size_t) t] = ! muted && (! anySolo || ParameterCache::isOn (p.solo[(size_t) t]));
-        else
-            audible[(size_t) t] = t < reach && ! anySolo && ! muted;
-    }
-}
-
-float softClip (float x) noexcept
-{
-    const float magnitude = std::abs (x);
-    if (magnitude <= 0.8f)
-        return x;
-    const float clipped = 0.8f + 0.199f * std::tanh ((magnitude - 0.8f) / 0.199f);
-    return x < 0.0f ? -clipped : clipped;
-}
-
-double Mix::masterTarget (float db) noexcept
-{
-    return db <= -100.0f ? 0.0 : std::pow (10.0, db / 20.0);
-}
-
-void Mix::prepare (double newSampleRate, const ParameterCache& parameters) noexcept
+void Mix::prepare (double newSampleRate, const ParameterCache& parameters)
 {
     sampleRate = newSampleRate;
-    trackRampFrames = std::max (1, (int) std::lround (trackRampSeconds * sampleRate));
-    masterRampFrames = std::max (1, (int) std::lround (masterRampSeconds * sampleRate));
-    for (auto& r : ramps)
-        r.started = false; // jump to the targets at first use
-    masterDb = ParameterCache::read (parameters.master);
-    masterGain.jump (masterTarget (masterDb));
-    reset();
+    trackMix.prepare (sampleRate);
+    drive.prepare (sampleRate);
+    crusher.prepare (sampleRate);
+    echo.prepare (sampleRate);
+    delay.prepare (sampleRate);
+    room.prepare (sampleRate);
+    hall.prepare (sampleRate);
+    punch.prepare (sampleRate);
+    for (auto& level : levels)
+        level.setLength (rampFrames (rampSeconds::global, sampleRate));
+    lastControls.fill (-1.0e30f);
+    lastTempo = -1.0;
+    updateControls (parameters, 124.0);
+    for (auto& level : levels)
+        level.jumpTo (level.target());
+    blockPeakLeft = blockPeakRight = 0.0f;
 }
 
 void Mix::reset() noexcept
 {
+    drive.reset();
+    crusher.reset();
+    echo.reset();
+    delay.reset();
+    room.reset();
+    hall.reset();
+    punch.reset();
     blockPeakLeft = blockPeakRight = 0.0f;
 }
 
-void Mix::updateControls (const ParameterCache& parameters) noexcept
+// Unit settings and return levels, passed on only when they change.
+void Mix::updateControls (const ParameterCache& p, double tempo) noexcept
 {
-    const float db = ParameterCache::read (parameters.master);
-    if (db == masterDb)
-        return;
-    masterDb = db;
-    masterGain.setTarget (masterTarget (db), masterRampFrames);
+    const float now[16] = { ParameterCache::read (p.drive),     ParameterCache::read (p.tone),
+                            ParameterCache::read (p.bits),      ParameterCache::read (p.hold),
+                            ParameterCache::read (p.echoTime),  ParameterCache::read (p.echoFeedback),
+                            ParameterCache::read (p.delayMs),   ParameterCache::read (p.delayFeedback),
+                            ParameterCache::read (p.size),      ParameterCache::read (p.tail),
+                            ParameterCache::read (p.hallSize),  ParameterCache::read (p.hallDamp),
+                            0.0f, 0.0f, 0.0f, 0.0f };
+    auto changed = [&] (int first, int count) {
+        bool any = false;
+        for (int i = first; i < first + count; ++i)
+            any = any || now[i] != lastControls[(size_t) i];
+        return any;
+    };
+    if (changed (0, 2))
+        drive.setControls (now[0], now[1]);
+    if (changed (2, 2))
+        crusher.setControls (now[2], now[3]);
+    if (changed (4, 2) || tempo != lastTempo)
+        echo.setControls (now[4], tempo, now[5]);
+    if (changed (6, 2))
+        delay.setControls (now[6], now[7]);
+    room.setSettings (now[8], now[9]);
+    hall.setControls (now[10], now[11]);
+    std::copy (std::begin (now), std::end (now), lastControls.begin());
+    lastTempo = tempo;
+
+    levels[driveBlend].setTarget (blendOf (p.driveMix, p.driveOn));
+    levels[roomLevel].setTarget (blendOf (p.roomMix, p.roomOn));
+    levels[echoLevel].setTarget (blendOf (p.echoMix, p.echoOn));
+    levels[crushBlend].setTarget (blendOf (p.crushMix, p.crushOn));
+    levels[delayLevel].setTarget (blendOf (p.delayMix, p.delayOn));
+    levels[hallLevel].setTarget (blendOf (p.hallMix, p.reverbOn));
+    levels[masterGain].setTarget (quarn::masterGain (ParameterCache::read (p.master)));
+    levels[punchAmount].setTarget (ParameterCache::read (p.punch) / 100.0f);
 }
 
-void Mix::beginChunk (const ParameterCache& parameters, int trackCount) noexcept
+bool Mix::anyLevelMoving() const noexcept
 {
-    audibleTracks (parameters, trackCount, audible);
+    return std::any_of (levels.begin(), levels.end(), [] (const auto& l) { return l.isMoving(); });
 }
 
-void Mix::bringUpToDate (TrackRamps& r, const ParameterCache& p, int t, int64_t chunkStart) noexcept
+bool Mix::mixChunk (const ParameterCache& parameters, const TrackAccumulators& tracks, const ChunkMixing& chunk,
+                    float* left, float* right) noexcept
 {
-    const double pan = ParameterCache::read (p.pan[(size_t) t]) / 100.0;
-    const double cl = std::sqrt (std::max (0.0, 1.0 - pan)), cr = std::sqrt (std::max (0.0, 1.0 + pan));
-    const double w = std::abs (pan) / 2.0, gate = audible[(size_t) t] ? 1.0 : 0.0;
+    const int n = chunk.frames;
+    updateControls (parameters, chunk.tempo);
 
-    const int64_t idle = chunkStart - r.lastFrame;
-    // A track that was silent for a whole ramp starts at its targets: nobody heard the change.
-    const int frames = (! r.started || idle >= trackRampFrames) ? 0 : trackRampFrames;
-    for (auto* ramp : { &r.cl, &r.cr, &r.w, &r.gate })
-        ramp->advance (idle);
-    r.cl.setTarget (cl, frames);
-    r.cr.setTarget (cr, frames);
-    r.w.setTarget (w, frames);
-    r.gate.setTarget (gate, frames);
-    if (frames == 0)
+    const bool delayActive = (chunk.somethingSounds && trackMix.anySend (parameters, Buses::delay)) || delay.tailFrames() > 0;
+    const bool echoActive = (chunk.somethingSounds
+                             && (trackMix.anySend (parameters, Buses::echo) || trackMix.anySend (parameters, Buses::crush)))
+                            || echo.tailFrames() > 0 || crusher.isHolding();
+    if (! delayActive)
+        delay.advance (n);
+    if (! echoActive)
     {
-        r.cl.jump (cl);
-        r.cr.jump (cr);
-        r.w.jump (w);
-        r.gate.jump (gate);
+        echo.advance (n);
+        crusher.advance (n);
     }
-    r.started = true;
-}
 
-void Mix::mixChunk (const ParameterCache& parameters, const TrackAccumulators& tracks, const float* preview,
-                    float* left, float* right, int frames, int64_t chunkStart) noexcept
-{
-    for (int k = 0; k < tracks.activeTrackCount(); ++k)
+    const bool skip = ! chunk.somethingSounds && ! delayActive && ! echoActive && ! hall.isActive() && ! room.isActive()
+                   && hall.tailFrames() == 0 && chunk.preview == nullptr && ! anyLevelMoving() && drive.isSettled();
+    if (skip)
     {
-        const int t = tracks.activeTrack (k);
-        auto& r = ramps[(size_t) t];
-        bringUpToDate (r, parameters, t, chunkStart);
-        const float* x = tracks.read (t);
-        for (int f = 0; f < frames; ++f)
+        room.advance (n);
+        punch.decay (n);
+        return false;
+    }
+
+    buses.clear (n);
+    if (chunk.somethingSounds)
+    {
+        trackMix.beginChunk (parameters, chunk.trackCount);
+        for (int k = 0; k < tracks.activeTrackCount(); ++k)
         {
-            const double cl = r.cl.next(), cr = r.cr.next(), a = r.gate.next();
-            r.w.next(); // a mono source has no width to narrow
-            left[f] += (float) (x[f] * cl * a);
-            right[f] += (float) (x[f] * cr * a);
+            const int t = tracks.activeTrack (k);
+            trackMix.mixTrack (parameters, t, tracks.read (t), n, chunk.start, buses);
         }
-        r.lastFrame = chunkStart + frames;
     }
+    runBuses (n, delayActive, echoActive);
+    hall.renderChunk (hallInput.left.data(), hallInput.right.data(), n);
+    room.renderChunk (roomInput.left.data(), roomInput.right.data(), n);
+    runMaster (chunk, left, right);
+    return true;
+}
 
-    for (int f = 0; f < frames; ++f)
+// Per frame: the units' returns, drive into room, and the main sum before
+// the room and hall returns.
+void Mix::runBuses (int n, bool delayActive, bool echoActive) noexcept
+{
+    const auto& dry = buses.dry;
+    const auto& driveRoom = buses.driveRoom;
+    const auto& driveSend = buses.sends[Buses::drive];
+    for (int f = 0; f < n; ++f)
     {
-        const double gain = masterGain.next();
-        const float p = preview != nullptr ? preview[f] : 0.0f;
-        const float l = softClip ((float) ((left[f] + p) * gain));
-        const float rr = softClip ((float) ((right[f] + p) * gain));
+        const auto at = [f] (const ChunkSignal& s) { return Stereo { s.left[(size_t) f], s.right[(size_t) f] }; };
+        const Stereo d = delayActive ? delay.process (at (buses.sends[Buses::delay])) : Stereo {};
+        Stereo e, k;
+        if (echoActive)
+        {
+            e = echo.process (at (buses.sends[Buses::echo]));
+            k = crusher.process (at (buses.sends[Buses::crush]));
+        }
+        const auto driven = drive.process (at (driveSend), at (driveRoom));
+
+        const float blend = levels[driveBlend].next(), roomL = levels[roomLevel].next();
+        const float echoL = levels[echoLevel].next(), crushB = levels[crushBlend].next();
+        const float delayL = levels[delayLevel].next(), hallL = levels[hallLevel].next();
+
+        const float roomInL = buses.sends[Buses::room].left[(size_t) f] + (driven.intoRoom.left - driveRoom.left[(size_t) f]) * blend;
+        const float roomInR = buses.sends[Buses::room].right[(size_t) f] + (driven.intoRoom.right - driveRoom.right[(size_t) f]) * blend;
+        roomInput.left[(size_t) f] = roomInL;
+        roomInput.right[(size_t) f] = roomInR;
+        hallInput.left[(size_t) f] = buses.sends[Buses::hall].left[(size_t) f];
+        hallInput.right[(size_t) f] = buses.sends[Buses::hall].right[(size_t) f];
+
+        main.left[(size_t) f] = dry.left[(size_t) f] + (driven.send.left - driveSend.left[(size_t) f]) * blend + e.left * echoL
+                              + k.left * crushB + d.left * delayL - 0.4f * roomL * roomInL;
+        main.right[(size_t) f] = dry.right[(size_t) f] + (driven.send.right - driveSend.right[(size_t) f]) * blend
+                               + e.right * echoL + k.right * crushB + d.right * delayL - 0.4f * roomL * roomInR;
+        roomLevels[(size_t) f] = roomL;
+        hallLevels[(size_t) f] = hallL;
+    }
+}
+
+// Per frame: returns, punch, preview, master gain, soft clipper, peaks.
+void Mix::runMaster (const ChunkMixing& chunk, float* left, float* right) noexcept
+{
+    auto& punchRamp = levels[punchAmount];
+    for (int f = 0; f < chunk.frames; ++f)
+    {
+        const auto i = (size_t) f;
+        float l = roomLevels[i] * roomInput.left[i] + main.left[i] + hallLevels[i] * hallInput.left[i];
+        float r = roomLevels[i] * roomInput.right[i] + main.right[i] + hallLevels[i] * hallInput.right[i];
+
+        const bool punchMoving = punchRamp.isMoving();
+        const float k = punchRamp.next();
+        if (punchMoving || k != 0.0f)
+        {
+            const float gain = punch.process (l, r, k);
+            l *= gain;
+            r *= gain;
+        }
+        else
+        {
+            punch.reset();
+        }
+
+        const float p = chunk.preview != nullptr ? chunk.preview[f] : 0.0f;
+        const float g = master.next();
+        l = softClip ((l + p) * g);
+        r = softClip ((r + p) * g);
         left[f] = l;
-        right[f] = rr;
+        right[f] = r;
         blockPeakLeft = std::max (blockPeakLeft, std::abs (l));
-        blockPeakRight = std::max (blockPeakRight, std::abs (rr));
+        blockPeakRight = std::max (blockPeakRight, std::abs (r));
     }
 }
 
 void Mix::updatePeaks (float& left, float& right, int frames) noexcept
 {
-    const auto decay = (float) std::exp (-frames / (sampleRate * peakDecaySeconds));
-    left = std::max (left * decay, blockPeakLeft);
-    right = std::max (right * decay, blockPeakRight);
+    left = meterPeak (left, blockPeakLeft, frames, sampleRate);
+    right = meterPeak (right, blockPeakRight, frames, sampleRate);
     blockPeakLeft = blockPeakRight = 0.0f;
 }
 } // namespace quarn

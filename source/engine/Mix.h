@@ -1,7 +1,15 @@
 #pragma once
 
-#include "document/Sequence.h"
-#include "engine/Ramp.h"
+#include "engine/Buses.h"
+#include "engine/TrackMix.h"
+#include "engine/effects/Crusher.h"
+#include "engine/effects/Delay.h"
+#include "engine/effects/Drive.h"
+#include "engine/effects/Echo.h"
+#include "engine/effects/Hall.h"
+#include "engine/effects/LinearRamp.h"
+#include "engine/effects/Room.h"
+#include "engine/mix/Punch.h"
 
 #include <array>
 #include <cstdint>
@@ -11,54 +19,76 @@ namespace quarn
 struct ParameterCache;
 class TrackAccumulators;
 
-// Which tracks may be heard: mute and solo of the pattern's tracks, and the
-// pads beyond the pattern (audible unless muted or something is soloed).
-void audibleTracks (const ParameterCache& parameters, int trackCount, std::array<bool, maxTracks>& audible) noexcept;
+// What the mix is told about a chunk.
+struct ChunkMixing
+{
+    int frames = 0;
+    int64_t start = 0;             // frames rendered before the chunk
+    int trackCount = 0;            // the pattern's `tracks`
+    double tempo = 124.0;          // for the echo's sixteenths
+    bool somethingSounds = false;  // hits, voices, MIDI or clips in this chunk
+    const float* preview = nullptr; // the sound preview, when it plays
+};
 
-// Soft clipper: unity up to 0.8, then a tanh knee that stays below 0.999.
-float softClip (float x) noexcept;
-
-// Pans and gates every sounding track into the stereo sum, then applies the
-// sound preview, the master gain and the soft clipper.
+// The FX rack and master bus: tracks into sends, the six units, returns,
+// "Punch", the preview, the master gain, the soft clipper and the peaks.
+// Chunks where nothing sounds and no unit rings are skipped.
 class Mix
 {
 public:
-    void prepare (double sampleRate, const ParameterCache& parameters) noexcept;
+    // Sizes the units' lines for the sample rate (the only allocation).
+    void prepare (double sampleRate, const ParameterCache& parameters);
+    // Clears the units and the peaks.
     void reset() noexcept;
 
-    // Whether a chunk in which nothing sounds may be skipped entirely.
-    bool isIdle() const noexcept { return ! masterGain.isMoving(); }
-
-    // Every chunk, sounding or not: picks up the master gain so its ramp runs on time.
-    void updateControls (const ParameterCache& parameters) noexcept;
-    // Chunks that mix: which tracks may be heard.
-    void beginChunk (const ParameterCache& parameters, int trackCount) noexcept;
-
-    // Mixes frames [0, frames) of the accumulators (and the preview, when
-    // given) into left and right, which start at zero.
-    void mixChunk (const ParameterCache& parameters, const TrackAccumulators& tracks, const float* preview,
-                   float* left, float* right, int frames, int64_t chunkStart) noexcept;
+    // Mixes one chunk into left and right (zero on entry); returns whether it
+    // did anything (a skipped chunk leaves the output at zero).
+    bool mixChunk (const ParameterCache& parameters, const TrackAccumulators& tracks, const ChunkMixing& chunk,
+                   float* left, float* right) noexcept;
 
     // Folds the block's peaks into the meters' decaying values.
     void updatePeaks (float& left, float& right, int frames) noexcept;
 
+    // The master gain as ramped at the last frame (the groove preview scales by it).
+    float currentMasterGain() const noexcept { return master.current(); }
+
 private:
-    struct TrackRamps
+    enum Level
     {
-        Ramp cl, cr, w, gate;
-        int64_t lastFrame = 0;
-        bool started = false;
+        driveBlend,
+        roomLevel,
+        echoLevel,
+        crushBlend,
+        delayLevel,
+        hallLevel,
+        masterGain,
+        punchAmount,
+        levelCount
     };
 
-    void bringUpToDate (TrackRamps& r, const ParameterCache& parameters, int t, int64_t chunkStart) noexcept;
-    static double masterTarget (float db) noexcept;
+    void updateControls (const ParameterCache& parameters, double tempo) noexcept;
+    bool anyLevelMoving() const noexcept;
+    void runBuses (int frames, bool delayActive, bool echoActive) noexcept;
+    void runMaster (const ChunkMixing& chunk, float* left, float* right) noexcept;
 
-    std::array<TrackRamps, maxTracks> ramps {};
-    std::array<bool, maxTracks> audible {};
-    Ramp masterGain;
-    float masterDb = 0.0f;
+    TrackMix trackMix;
+    Buses buses;
+    ChunkSignal main, roomInput, hallInput;
+    std::array<float, ChunkSignal::maxFrames> roomLevels {}, hallLevels {};
+
+    Drive drive;
+    Crusher crusher;
+    Echo echo;
+    Delay delay;
+    Room room;
+    Hall hall;
+    Punch punch;
+
+    std::array<LinearRamp<float>, levelCount> levels;
+    LinearRamp<float>& master = levels[masterGain];
+    std::array<float, 16> lastControls {};
+    double lastTempo = -1.0;
     double sampleRate = 48000.0;
-    int trackRampFrames = 288, masterRampFrames = 576;
     float blockPeakLeft = 0.0f, blockPeakRight = 0.0f;
 };
 } // namespace quarn

@@ -9,10 +9,14 @@ using quarntest::FixtureSounds;
 using quarntest::Rig;
 
 // A full pattern of ratchets with long notes keeps the voice pool saturated,
-// so blocks trigger, steal, preview and audition all at once.
+// so blocks trigger, steal, preview and audition all at once, through every effect.
 TEST (EngineAllocation, BusyBlocksNeverAllocate)
 {
-    Rig rig (512);
+    Rig rig (512, 48000.0, true);
+    for (int t = 1; t <= 8; ++t)
+        for (const char* word : { "toEcho", "toCrush", "toDelay", "toReverb" })
+            rig.set (juce::String (word) + juce::String (t), 50.0f);
+    rig.set ("punch", 50.0f);
     rig.set ("bpm", 240.0f);
     rig.processor.edit ([] (quarn::Sequence& s) {
         s.tracks = 64;
@@ -36,14 +40,18 @@ TEST (EngineAllocation, BusyBlocksNeverAllocate)
     rig.processor.play();
     rig.block(); // the pattern copy happens here, outside the counted scope
 
-    quarntest::AllocationScope scope;
+    std::size_t allocations = 0;
     for (int k = 0; k < 40; ++k)
     {
+        if (k == 20)
+            rig.set ("hallSize", 70.0f); // the hall takes new settings mid-play
         rig.processor.audition (k % 64, 60 + k % 12, 100);
         rig.processor.previewSound (k % FixtureSounds::count);
+        quarntest::AllocationScope scope;
         rig.block();
+        allocations += scope.count();
     }
-    EXPECT_EQ (scope.count(), 0u);
+    EXPECT_EQ (allocations, 0u);
     EXPECT_EQ (rig.engine().voicePool().voicesInUse(), quarn::VoicePool::slotCount);
 }
 } // namespace

@@ -1,22 +1,23 @@
 #include "core/ParameterCache.h"
-#include "engine/Mix.h"
+#include "engine/TrackMix.h"
+#include "engine/effects/Drive.h"
+#include "engine/mix/SoftClipper.h"
 #include "PlaybackFixture.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <functional>
 
 namespace
 {
 using quarntest::Rig;
 
-TEST (Mix, SoftClipperKeepsLowLevelsAndBendsLoudOnes)
+float rigDefault (const char* id)
 {
-    EXPECT_EQ (quarn::softClip (0.5f), 0.5f);
-    EXPECT_EQ (quarn::softClip (-0.8f), -0.8f);
-    EXPECT_NEAR (quarn::softClip (1.5f), 0.8f + 0.199f * std::tanh (3.518f), 1e-5f);
-    EXPECT_NEAR (quarn::softClip (-1.5f), -0.9986f, 1e-4f);
-    EXPECT_LE (quarn::softClip (100.0f), 0.999f);
+    Rig rig;
+    return rig.processor.getState().getRawParameterValue (id)->load();
 }
 
 TEST (Mix, MuteAndSoloDecideWhichTracksAreHeard)
@@ -102,5 +103,136 @@ TEST (Mix, PeaksDecayBetweenBlocks)
     rig.processor.edit ([] (quarn::Sequence& s) { s.tracks = 0; }); // silence the voice
     rig.block();
     EXPECT_NEAR (rig.processor.peakLeft.load(), peak * std::exp (-256.0 / (48000.0 * 0.19)), 1e-6);
+}
+// Renders frames of one long hit on track 0 in a rig set up by `setup`.
+std::vector<float> hitOnTrack0 (bool effects, const std::function<void (Rig&)>& setup, int frames = 4096)
+{
+    Rig rig (256, 48000.0, effects);
+    rig.set ("decay1", 100.0f);
+    setup (rig);
+    rig.processor.prepareToPlay (48000.0, 256); // every ramp at its target
+    rig.processor.audition (0, 60, 127);
+    std::vector<float> out;
+    while ((int) out.size() < frames)
+    {
+        rig.block();
+        for (int c = 0; c < 2; ++c)
+            out.insert (out.end(), rig.buffer.getReadPointer (c), rig.buffer.getReadPointer (c) + 256);
+    }
+    return out;
+}
+
+void noSends (Rig& rig)
+{
+    for (const char* word : { "toDrive", "toRoom", "toEcho", "toCrush", "toDelay", "toReverb" })
+        rig.set (juce::String (word) + "1", 0.0f);
+}
+
+TEST (Mix, WithoutSendsTheOutputIsTheClippedDrySum)
+{
+    const auto loud = [] (Rig& rig) {
+        noSends (rig);
+        rig.set ("volume1", 6.0f);
+        rig.set ("master", 0.0f);
+    };
+    const auto wet = hitOnTrack0 (true, loud);
+    EXPECT_EQ (wet, hitOnTrack0 (false, loud));
+    EXPECT_FLOAT_EQ (wet[0], quarn::softClip (std::pow (10.0f, 6.0f / 20.0f)));
+}
+
+TEST (Mix, DriveMixZeroLeavesTheSignalAlone)
+{
+    const auto dry = hitOnTrack0 (false, noSends);
+    const auto drivenAtZero = hitOnTrack0 (true, [] (Rig& rig) {
+        noSends (rig);
+        rig.set ("toDrive1", 100.0f);
+        rig.set ("driveMix", 0.0f);
+    });
+    EXPECT_EQ (drivenAtZero, dry);
+}
+
+TEST (Mix, FullDriveReplacesTheTrackWithItsSaturatedVersion)
+{
+    const auto setup = [] (Rig& rig) {
+        noSends (rig);
+        rig.set ("master", 0.0f);
+        rig.set ("volume1", -20.0f);
+    };
+    const auto dry = hitOnTrack0 (false, setup);
+    const auto driven = hitOnTrack0 (true, [&] (Rig& rig) {
+        setup (rig);
+        rig.set ("toDrive1", 100.0f);
+        rig.set ("driveMix", 100.0f);
+    });
+
+    quarn::Drive drive;
+    drive.prepare (48000.0);
+    drive.setControls (rigDefault ("drive"), rigDefault ("tone"));
+    for (size_t block = 0; block < dry.size() / 512; ++block)
+        for (size_t f = 0; f < 256; ++f)
+        {
+            const float l = dry[block * 512 + f], r = dry[block * 512 + 256 + f];
+            const auto out = drive.process ({ l, r }, {});
+            ASSERT_NEAR (driven[block * 512 + f], out.send.left, 1e-6f) << block << " " << f;
+            ASSERT_NEAR (driven[block * 512 + 256 + f], out.send.right, 1e-6f);
+        }
+}
+
+TEST (Mix, AMutedTrackFeedsNoSendWhileTailsRingOn)
+{
+    const auto render = [] (bool secondHit) {
+        Rig rig (256, 48000.0, true);
+        rig.set ("toEcho1", 100.0f);
+        rig.set ("decay1", 5.0f);
+        rig.processor.prepareToPlay (48000.0, 256);
+        rig.processor.audition (0, 60, 127);
+        rig.block();
+        rig.set ("mute1", 1.0f);
+        for (int k = 0; k < 10; ++k)
+            rig.block(); // the gate closes
+        if (secondHit)
+            rig.processor.audition (0, 60, 127);
+        std::vector<float> out;
+        for (int k = 0; k < 200; ++k)
+        {
+            rig.block();
+            out.insert (out.end(), rig.buffer.getReadPointer (0), rig.buffer.getReadPointer (0) + 256);
+        }
+        return out;
+    };
+    const auto withHit = render (true);
+    EXPECT_EQ (withHit, render (false));
+    EXPECT_GT (*std::max_element (withHit.begin(), withHit.end()), 0.001f); // the echo still rings
+}
+
+TEST (Mix, RenderedAudioStaysFiniteAndFreeOfDenormals)
+{
+    for (double rate : { 22050.0, 44100.0, 96000.0, 192000.0 })
+        for (int blockSize : { 1, 37, 256, 4096 })
+        {
+            Rig rig (blockSize, rate, true);
+            for (int t = 1; t <= 3; ++t)
+                for (const char* word : { "toEcho", "toCrush", "toDelay", "toReverb" })
+                    rig.set (juce::String (word) + juce::String (t), 60.0f);
+            rig.set ("punch", 80.0f);
+            rig.processor.edit ([] (quarn::Sequence& s) {
+                s.tracks = 3;
+                for (int p : { 0, 3, 6, 10 })
+                    s.pageForWrite (0)[(size_t) (p % 3)][(size_t) p].on = true;
+            });
+            rig.processor.play();
+            bool clean = true;
+            for (int done = 0; done < (int) rate / 2 && clean; done += blockSize)
+            {
+                rig.block();
+                for (int c = 0; c < 2; ++c)
+                    for (int f = 0; f < blockSize; ++f)
+                    {
+                        const float x = rig.buffer.getSample (c, f);
+                        clean = clean && std::isfinite (x) && (x == 0.0f || std::abs (x) >= 1.0e-30f);
+                    }
+            }
+            EXPECT_TRUE (clean) << rate << " Hz, " << blockSize << " frames";
+        }
 }
 } // namespace

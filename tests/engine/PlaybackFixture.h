@@ -47,12 +47,16 @@ inline std::shared_ptr<const quarn::Bank> makeFixtureBank()
     return bank;
 }
 
-// A prepared processor playing the fixture catalogue on its internal clock.
+// A prepared processor playing the fixture catalogue on its internal clock,
+// with every effect switched off (the output is the dry sum) unless asked.
 struct Rig
 {
-    explicit Rig (int blockSize = 256, double rate = 48000.0)
+    explicit Rig (int blockSize = 256, double rate = 48000.0, bool effects = false)
         : processor (makeFixtureBank()), buffer (2, blockSize)
     {
+        if (! effects)
+            for (const char* unit : { "driveOn", "roomOn", "echoOn", "crushOn", "delayOn", "reverbOn" })
+                set (unit, 0.0f);
         processor.prepareToPlay (rate, blockSize);
         processor.edit ([] (quarn::Sequence& s) {
             s = quarn::Sequence(); // an empty pattern of six tracks
