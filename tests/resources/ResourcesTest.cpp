@@ -66,6 +66,12 @@ struct StoredEntry
     juce::MemoryBlock bytes;
 };
 
+struct ArchiveOrder
+{
+    juce::String archive;
+    juce::StringArray names; // in archive order
+};
+
 juce::File resources() { return juce::File (QUARN_RESOURCES_DIR); }
 
 // Everything the tests look at, read once.
@@ -73,6 +79,7 @@ struct Library
 {
     std::vector<Row> rows;
     std::map<juce::String, StoredEntry> entries;
+    std::vector<ArchiveOrder> archives;
     juce::StringArray duplicateEntries;
     juce::StringArray unstoredEntries;
     juce::var timbres;
@@ -106,9 +113,11 @@ private:
             file.loadFileAsData (raw);
             checkLocalHeaders (file.getFileName(), raw);
             juce::ZipFile zip (file);
+            archives.push_back ({ file.getFileName(), {} });
             for (int i = 0; i < zip.getNumEntries(); ++i)
             {
                 auto name = zip.getEntry (i)->filename;
+                archives.back().names.add (name);
                 std::unique_ptr<juce::InputStream> in (zip.createStreamForEntry (i));
                 StoredEntry entry { file.getFileName(), {} };
                 if (in != nullptr)
@@ -232,6 +241,24 @@ TEST (Resources, EveryNamedFileIsStoredOnceAndEveryStoredFileIsNamed)
     }
     for (auto& [name, entry] : lib.entries)
         EXPECT_EQ (named.count (name), 1u) << name << " in " << entry.archive << " is named by no document";
+
+    // one sound lives in one archive, and an archive holds a sorted run of one document's files,
+    // so that rebuilding after a change to one sound rewrites one archive
+    for (auto& r : lib.rows)
+        for (auto& f : r.files())
+            if (lib.entries.count (f) != 0 && lib.entries.count (r.files()[0]) != 0)
+                EXPECT_EQ (lib.entries.at (f).archive, lib.entries.at (r.files()[0]).archive) << r.name();
+    for (auto& a : lib.archives)
+    {
+        auto sorted = a.names;
+        sorted.sort (false);
+        EXPECT_EQ (a.names, sorted) << a.archive << " entries are not sorted";
+        auto prefix = a.archive.upToFirstOccurrenceOf (".", false, false).trimCharactersAtEnd ("0123456789");
+        auto letters = prefix == "acoustic" ? juce::String ("a") : prefix == "expansion" ? juce::String ("ex") : juce::String ("d");
+        for (auto& n : a.names)
+            EXPECT_TRUE (n.startsWith (letters) && n.substring (letters.length(), letters.length() + 1).containsOnly ("0123456789"))
+                << n << " in " << a.archive;
+    }
 }
 
 TEST (Resources, EveryStoredSoundIsCleanMonoFlacAtThirtyTwoKilohertz)
