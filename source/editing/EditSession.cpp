@@ -1,0 +1,329 @@
+#include "editing/EditSession.h"
+
+#include "core/HostPrograms.h"
+#include "core/Processor.h"
+#include "document/FactoryRhythms.h"
+#include "document/PatternLength.h"
+#include "editing/RhythmTools.h"
+#include "library/Programs.h"
+
+#include <algorithm>
+
+namespace quarn
+{
+EditSession::EditSession (Processor& p, SurfaceLink& surfaceLink, juce::Random& randomSource)
+    : processor (p), link (surfaceLink), random (randomSource), mixer (p.getState())
+{
+}
+
+void EditSession::edit (const std::function<void (Sequence&)>& fn, bool restart)
+{
+    processor.edit (fn, restart);
+}
+
+int EditSession::trackCount()
+{
+    return processor.snapshot().tracks;
+}
+
+bool EditSession::hasClip (const Sequence& s, int track) const
+{
+    return track >= 0 && track < maxTracks && s.regions[(size_t) track] != nullptr;
+}
+
+bool EditSession::validSound (int sound) const
+{
+    return sound >= 0 && (size_t) sound < processor.getBank().sounds.size();
+}
+
+// ---------------------------------------------------------------------------
+// History
+
+HistoryEntry EditSession::captureEntry (int firstTrack, int endTrack)
+{
+    HistoryEntry entry;
+    entry.sequence = processor.snapshot();
+    entry.selectedTrack = selectedTrack;
+    entry.firstMixerTrack = firstTrack;
+    for (int t = firstTrack; t < endTrack; ++t)
+        entry.mixer.push_back (mixer.read (t));
+    return entry;
+}
+
+void EditSession::pushHistory (int firstTrack, int endTrack)
+{
+    if ((int) undoStack.size() >= historyLimit)
+        undoStack.erase (undoStack.begin(), undoStack.end() - (historyLimit - 1));
+    undoStack.push_back (captureEntry (firstTrack, endTrack));
+    redoStack.clear();
+}
+
+void EditSession::historyMove (bool redo)
+{
+    auto& source = redo ? redoStack : undoStack;
+    auto& target = redo ? undoStack : redoStack;
+    if (source.empty())
+        return;
+
+    // Hits played while the pattern is swapped must not land in the restored one.
+    processor.setRecording (false);
+
+    HistoryEntry entry = std::move (source.back());
+    source.pop_back();
+    const int rows = (int) entry.mixer.size();
+    target.push_back (captureEntry (entry.firstMixerTrack, entry.firstMixerTrack + rows));
+
+    for (int i = 0; i < rows; ++i)
+        mixer.write (entry.firstMixerTrack + i, entry.mixer[(size_t) i]);
+
+    edit ([&entry] (Sequence& s) { s = entry.sequence; }, true);
+    selectedTrack = entry.selectedTrack;
+    refresh();
+    link.revealRow (selectedTrack);
+    link.revealPosition (processor.snapshot().bar * stepsPerBlock + selectedStep);
+}
+
+void EditSession::clearHistory()
+{
+    undoStack.clear();
+    redoStack.clear();
+}
+
+void EditSession::loadProgram (int program)
+{
+    changeProgram (processor, programCatalogue(), program);
+    clearHistory();
+    refresh();
+}
+
+PresetResult EditSession::savePreset (const juce::File& chosen)
+{
+    auto result = quarn::savePreset (processor, chosen);
+    if (result.ok)
+        clearHistory();
+    refresh();
+    return result;
+}
+
+PresetResult EditSession::openPreset (const juce::File& file)
+{
+    auto result = quarn::openPreset (processor, file);
+    if (result.ok)
+        clearHistory();
+    refresh();
+    return result;
+}
+
+// ---------------------------------------------------------------------------
+// Selection and the selected step
+
+void EditSession::refresh()
+{
+    const auto s = processor.snapshot();
+    if (s.tracks == 0 && view == midiView)
+        view = stepsView;
+    selectedTrack = std::clamp (selectedTrack, 0, std::max (0, s.tracks - 1));
+    const int lastInBlock = std::min (stepsPerBlock - 1, s.length() - 1 - s.bar * stepsPerBlock);
+    selectedStep = std::clamp (selectedStep, 0, std::max (0, lastInBlock));
+    link.refresh();
+}
+
+void EditSession::selectAt (int track, int position)
+{
+    const auto s = processor.snapshot();
+    selectedTrack = std::clamp (track, 0, std::max (0, s.tracks - 1));
+    position = std::clamp (position, 0, std::max (0, s.length() - 1));
+    selectedStep = position % stepsPerBlock;
+    const int block = position / stepsPerBlock;
+    if (block != s.bar)
+        edit ([block] (Sequence& q) { q.bar = block; }); // selecting is not recorded
+    refresh();
+}
+
+void EditSession::selectBlock (int block)
+{
+    selectAt (selectedTrack, block * stepsPerBlock);
+    link.revealPosition (block * stepsPerBlock);
+}
+
+void EditSession::alter (const std::function<void (Step&)>& fn)
+{
+    const int track = selectedTrack, step = selectedStep;
+    edit ([&] (Sequence& s) { fn (trackStepForWrite (s, track, s.bar * stepsPerBlock + step)); });
+    refresh();
+}
+
+void EditSession::editValue (int knob, double value)
+{
+    const int v = (int) value;
+    const bool midi = view == midiView;
+    alter ([knob, v, midi] (Step& step) {
+        if (midi)
+        {
+            if (knob == 0)
+                step.pitch = (uint8_t) v;
+            else if (knob == 1)
+                step.vel = (uint8_t) v;
+            else
+                step.len = (uint8_t) v;
+            return;
+        }
+        switch (knob)
+        {
+            case 0: step.vel = (uint8_t) v; break;
+            case 1: step.chance = (uint8_t) v; break;
+            case 2: step.ms = (int8_t) v; break;
+            default: step.repeat = (uint8_t) v; break;
+        }
+    });
+}
+
+void EditSession::knobDragStarted()
+{
+    pushHistory (0, 0);
+    knobDragging = true;
+}
+
+void EditSession::knobValueChanged (int knob, double value)
+{
+    if (! knobDragging)
+        pushHistory (0, 0);
+    editValue (knob, value);
+}
+
+bool EditSession::switchOffSelectedStep()
+{
+    const auto s = processor.snapshot();
+    if (s.tracks < 1 || (view != stepsView && view != midiView) || hasClip (s, selectedTrack))
+        return false;
+    pushHistory (0, 0);
+    alter ([] (Step& step) { step.on = false; });
+    return true;
+}
+
+// ---------------------------------------------------------------------------
+// Pattern settings
+
+void EditSession::setLength (int steps)
+{
+    pushHistory (0, 0);
+    edit ([steps] (Sequence& s) { setPatternLength (s, steps); });
+    refresh();
+}
+
+void EditSession::setSwing (int percent)
+{
+    pushHistory (0, 0);
+    edit ([percent] (Sequence& s) { s.swing = std::clamp (percent, 0, 100); });
+    refresh();
+}
+
+void EditSession::toggleLoopBlock()
+{
+    pushHistory (0, 0);
+    edit ([] (Sequence& s) { s.loopBlock = ! s.loopBlock; });
+    refresh();
+}
+
+void EditSession::togglePadMidi()
+{
+    pushHistory (0, 0);
+    edit ([] (Sequence& s) { s.padMidi = ! s.padMidi; });
+    refresh();
+}
+
+void EditSession::toggleRecording()
+{
+    const bool armed = processor.recordArmed.load();
+    if (! armed)
+        pushHistory (0, 0); // so that the whole overdub can be undone
+    processor.setRecording (! armed);
+    refresh();
+}
+
+// ---------------------------------------------------------------------------
+// Menus and dialogs
+
+MenuTicket EditSession::openMenu() const
+{
+    return { processor.getVersion(), selectedTrack };
+}
+
+bool EditSession::isCurrent (const MenuTicket& ticket) const
+{
+    return ticket.version == processor.getVersion() && ticket.selectedTrack == selectedTrack;
+}
+
+void EditSession::blockMenuResult (const MenuTicket& ticket, int id)
+{
+    if (id == 0 || ! isCurrent (ticket))
+        return;
+    if (id == 40 || id == 41)
+        return historyMove (id == 41);
+
+    const auto s = processor.snapshot();
+    if (s.tracks == 0)
+        return;
+
+    if (id == 90)
+        return evolveGroove();
+    if (id >= 1000)
+        return inspireFromBank (id - 1000);
+    if (id >= 50 && id <= 53)
+    {
+        clipboardCommand (id);
+        return;
+    }
+    switch (id)
+    {
+        case 42: return moveOrRemoveTrack (-1);
+        case 43: return moveOrRemoveTrack (1);
+        case 44: return moveOrRemoveTrack (0);
+        case 35:
+        {
+            const int c = s.cycle[(size_t) selectedTrack];
+            return link.openEuclideanDialog (openMenu(), s.length(), std::min (s.length(), c == 0 ? 16 : c));
+        }
+        case 38: return addTrack (s.lanes[(size_t) selectedTrack], true);
+        case 1: return copyBlock();
+        case 2: return pasteBlock();
+        case 3: return duplicateBlockAtEnd();
+        case 4: return clearTimelineSelection();
+        default: break;
+    }
+    if (id >= 10 && id < 10 + factoryRhythmCount)
+        return fillPatternWithRhythm (id - 10);
+    if (id >= rotateLeft && id <= clearNotes)
+        return rhythmTools (id);
+}
+
+void EditSession::fillMenuResult (const MenuTicket& ticket, int id)
+{
+    if (id == 0 || ! isCurrent (ticket))
+        return;
+    const auto s = processor.snapshot();
+    const int track = ticket.selectedTrack;
+    if (track < 0 || track >= s.tracks)
+        return;
+
+    juce::String text;
+    if (id >= 1 && id <= (int) fillPatterns.size())
+        text = fillPatterns[(size_t) (id - 1)].text;
+    else if (id >= 20 && id < 20 + factoryRhythmCount)
+        text = factoryRhythms[(size_t) (id - 20)].lanes[(size_t) rhythmLaneFor (familyOfTrack (s, track, processor.getBank()))];
+    if (text.isEmpty())
+        return;
+    pushHistory (0, 0);
+    fillTrack (track, text);
+}
+
+void EditSession::euclideanResult (const MenuTicket& ticket, int hits, int length, int rotation)
+{
+    const int track = ticket.selectedTrack;
+    if (ticket.version != processor.getVersion() || track < 0 || track >= trackCount())
+        return;
+    pushHistory (0, 0);
+    edit ([=] (Sequence& s) { euclideanFill (s, track, hits, length, rotation); });
+    refresh();
+}
+} // namespace quarn

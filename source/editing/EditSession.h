@@ -1,0 +1,134 @@
+#pragma once
+
+#include "core/PresetActions.h"
+#include "document/Sequence.h"
+#include "editing/BlockOperations.h"
+#include "editing/CopiedRow.h"
+#include "editing/HistoryEntry.h"
+#include "editing/MenuTicket.h"
+#include "editing/MixerParameters.h"
+#include "editing/SurfaceLink.h"
+
+#include <juce_core/juce_core.h>
+
+#include <functional>
+#include <vector>
+
+namespace quarn
+{
+class Processor;
+
+// The editing side of one editor window: its selection, its undo history
+// and block clipboard, and every command that changes the pattern. Each
+// recorded command takes its history entry first, changes the pattern with
+// one Processor::edit and then refreshes the window through the link.
+// Message thread only.
+class EditSession
+{
+public:
+    // Views of the work area.
+    enum View
+    {
+        stepsView = 0,
+        midiView = 1,
+        padsView = 2,
+        audioView = 3,
+    };
+
+    EditSession (Processor& processor, SurfaceLink& link, juce::Random& random = juce::Random::getSystemRandom());
+
+    int32_t selectedTrack = 1;
+    int32_t selectedStep = 4; // inside the editing block
+    int32_t selectedPad = 0;
+    int32_t view = stepsView;
+    bool knobDragging = false;
+    std::vector<HistoryEntry> undoStack, redoStack; // newest last
+    BlockClipboard blockClipboard;
+
+    // ---- History
+    HistoryEntry captureEntry (int firstTrack, int endTrack);
+    // Records the pattern and the mixer rows of tracks firstTrack..endTrack-1.
+    void pushHistory (int firstTrack, int endTrack);
+    // Undo (false) or redo (true) one entry.
+    void historyMove (bool redo);
+    void clearHistory();
+    bool canUndo() const noexcept { return ! undoStack.empty(); }
+    bool canRedo() const noexcept { return ! redoStack.empty(); }
+
+    // A full program load or a preset file: the history starts afresh.
+    void loadProgram (int program);
+    PresetResult savePreset (const juce::File& chosen);
+    PresetResult openPreset (const juce::File& file);
+
+    // ---- Menus and dialogs
+    MenuTicket openMenu() const;
+    bool isCurrent (const MenuTicket& ticket) const;
+    // The Edit/track menu, the Fill menu and the Euclidean dialog; stale or
+    // dismissed results do nothing.
+    void blockMenuResult (const MenuTicket& ticket, int id);
+    void fillMenuResult (const MenuTicket& ticket, int id);
+    void euclideanResult (const MenuTicket& ticket, int hits, int length, int rotation);
+
+    // ---- Selection and the selected step
+    // Keeps the selection inside the pattern and refreshes the window.
+    void refresh();
+    void selectAt (int track, int position);
+    void selectBlock (int block);
+    void alter (const std::function<void (Step&)>& fn);
+    void editValue (int knob, double value);
+    void knobDragStarted();
+    void knobDragEnded() { knobDragging = false; }
+    void knobValueChanged (int knob, double value);
+    // Delete or Backspace: false when it does not apply.
+    bool switchOffSelectedStep();
+
+    // ---- Pattern settings
+    void setLength (int steps);
+    void setSwing (int percent);
+    void toggleLoopBlock();
+    void togglePadMidi();
+    void toggleRecording();
+    void setTrackCycle (int cycle);
+
+    // ---- Tracks and the track clipboard
+    CopiedRow copyRow (bool entire);
+    // 50 copy entire track, 51 steps only, 52 cut, 53 paste; true when done.
+    bool clipboardCommand (int command);
+    void insertRow (int position, const CopiedRow& row);
+    void addTrack (int sound, bool duplicate);
+    void insertTrack (int position, int sound);
+    // 0 deletes the selected track, any other distance moves it.
+    void moveOrRemoveTrack (int delta);
+    void replaceSound (int track, int sound);
+    void assignPad (int pad, int sound);
+    void clearSteps();
+    void clearAll();
+
+    // ---- Rhythm tools and generators
+    void fillTrack (int track, const juce::String& text);
+    void rhythmTools (int command);
+    void fillPatternWithRhythm (int rhythm);
+    void inspireFromBank (int bank);
+    void rhythmOnly (int program);
+    void transferRhythmFrom (const Sequence& source);
+    void evolveGroove();
+
+    // ---- Blocks
+    void copyBlock();
+    void pasteBlock();
+    void duplicateBlockAtEnd();
+    void clearTimelineSelection();
+
+private:
+    void edit (const std::function<void (Sequence&)>& fn, bool restart = false);
+    int trackCount();
+    bool hasClip (const Sequence& s, int track) const;
+    bool validSound (int sound) const;
+    int ensurePadTracks (Sequence& s, int pad) const;
+
+    Processor& processor;
+    SurfaceLink& link;
+    juce::Random& random;
+    MixerParameters mixer;
+};
+} // namespace quarn

@@ -1,0 +1,120 @@
+#pragma once
+
+#include "core/ParameterLayout.h"
+#include "core/Processor.h"
+#include "document/EmptyPattern.h"
+#include "document/PatternLength.h"
+#include "editing/EditSession.h"
+#include "support/FixtureBank.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <vector>
+
+namespace quarn::testing
+{
+// Records what the commands ask of the window.
+struct RecordingLink : SurfaceLink
+{
+    int refreshes = 0;
+    std::vector<int> revealedRows, revealedPositions, auditions;
+    std::vector<juce::String> statusTexts;
+    struct Dialog
+    {
+        MenuTicket ticket;
+        int largestCycle = 0, initialCycle = 0;
+    };
+    std::vector<Dialog> dialogs;
+
+    void refresh() override { ++refreshes; }
+    void revealRow (int track) override { revealedRows.push_back (track); }
+    void revealPosition (int position) override { revealedPositions.push_back (position); }
+    void audition (int track) override { auditions.push_back (track); }
+    void showAudioStatus (const juce::String& text) override { statusTexts.push_back (text); }
+    void openEuclideanDialog (const MenuTicket& ticket, int largest, int initial) override
+    {
+        dialogs.push_back ({ ticket, largest, initial });
+    }
+};
+
+// Sounds: 1 "Kick A" (kick), 2 "Kick B" (kick), 3 "Snare" (snare), 4 "Hat"
+// (hi-hat), 5 "Bell" (bell), 6 "Clap" (clap).
+inline std::shared_ptr<const Bank> editingBank()
+{
+    return std::make_shared<const Bank> (fixtures::makeFixtureBank (
+        { { "Kick A", 0 }, { "Kick B", 0 }, { "Snare", 1 }, { "Hat", 2 }, { "Bell", 9 }, { "Clap", 6 } }));
+}
+
+struct Editing : ::testing::Test
+{
+    Processor processor { editingBank() };
+    RecordingLink link;
+    juce::Random random { 1234 };
+    EditSession session { processor, link, random };
+
+    // An empty pattern of `tracks` sound tracks (lanes 1, 2, ...) and `length` steps.
+    void makePattern (int tracks, int length)
+    {
+        processor.edit ([=] (Sequence& s) {
+            clearToEmptyPattern (s);
+            s.tracks = tracks;
+            for (int t = 0; t < tracks; ++t)
+                s.lanes[(size_t) t] = 1 + t % 6;
+            setPatternLength (s, length);
+        });
+        session.selectedTrack = 0;
+        session.selectedStep = 0;
+    }
+
+    Sequence pattern() { return processor.snapshot(); }
+
+    // Puts a recognisable hit on a track: velocity and pitch name the position.
+    void hit (int track, int position, int vel = 0)
+    {
+        processor.edit ([=] (Sequence& s) {
+            auto& step = s.pageForWrite (position / 16)[(size_t) track][(size_t) (position % 16)];
+            step.on = true;
+            step.vel = (uint8_t) (vel > 0 ? vel : 1 + position % 127);
+            step.pitch = (uint8_t) track;
+        });
+    }
+
+    float mixerValue (int track, int word)
+    {
+        return processor.getState().getRawParameterValue (params::trackId (mixerParameterOrder[(size_t) word], track + 1))->load();
+    }
+    void setMixerValue (int track, int word, float value)
+    {
+        processor.setParameterNotifyingHost (params::trackId (mixerParameterOrder[(size_t) word], track + 1), value);
+    }
+
+    // A recognisable, legal mixer row per track: tune names the track.
+    static MixerRow markRow (int track)
+    {
+        return { (float) track - 12.0f, 40.0f + (float) track, -20.0f - (float) track, (float) (track % 50) - 25.0f,
+                 (float) track, 10.0f + (float) track, 20.0f + (float) track, 30.0f + (float) track,
+                 40.0f + (float) track, 50.0f + (float) track, (float) (track % 2), (float) ((track + 1) % 2) };
+    }
+    void markMixer (int track, int as)
+    {
+        const auto row = markRow (as);
+        for (int j = 0; j < mixerParameterCount; ++j)
+            setMixerValue (track, j, row[(size_t) j]);
+    }
+    MixerRow mixerRow (int track)
+    {
+        MixerRow row {};
+        for (int j = 0; j < mixerParameterCount; ++j)
+            row[(size_t) j] = mixerValue (track, j);
+        return row;
+    }
+    MixerRow defaultRow (int track)
+    {
+        MixerRow row {};
+        for (int j = 0; j < mixerParameterCount; ++j)
+            row[(size_t) j] = params::find (params::trackId (mixerParameterOrder[(size_t) j], track + 1))->defaultValue;
+        return row;
+    }
+};
+} // namespace quarn::testing
