@@ -263,7 +263,42 @@ def _sample_label(s):
     return title(n.lower()) if re.sub(r'[^A-Za-z]', '', n).isupper() else title(n)
 
 
+_KEEP = ('eXaDrums', 'ChucK', 'LMMS', 'TR-808', 'SP-1200')
+
+
+def polish(name):
+    """Readable spelling of names taken from sources: words split, numbers without leading zeros."""
+    n = name
+    n = re.sub(r'\bSPK(\d) Roll', r'Tenor Spock \1 Roll', n)
+    n = re.sub(r'\bSPOCK(\d?) (NO|NOR|NORM)\b', lambda m: 'Spock %s Hit' % (m.group(1) or '1'), n, flags=re.I)
+    n = re.sub(r'\bSPOCK(\d?) (RI|RIM)\b', lambda m: 'Spock %s Rim' % (m.group(1) or '1'), n, flags=re.I)
+    n = re.sub(r'\bBD Acou\b', 'Bass Drum Acoustic', n)
+    n = re.sub(r'\bSnr Acou\b', 'Snare Acoustic', n)
+    n = re.sub(r'(\d+)inch\b', r'\1in', n)
+    n = n.replace('--', ' ')
+    words = []
+    for w in n.split(' '):
+        if w not in _KEEP:
+            w = re.sub(r'(?<=[a-z])(?=[A-Z])', ' ', w)          # BassDrum -> Bass Drum
+            w = re.sub(r'(?<=[A-Za-z])-(?=[a-z])', ' ', w)       # Ride-crash -> Ride crash
+            w = re.sub(r'(?<=[A-Za-z]{2})(?=\d+$)', ' ', w)      # Bass1 -> Bass 1
+        words.append(w)
+    n = ' '.join(words)
+    n = ' '.join(re.sub(r'^0+(?=\d)', '', w) if w.isdigit() else w for w in n.split())
+    n = n.replace('Hi Hat', 'Hi-Hat')
+    return ' '.join(w[:1].upper() + w[1:] if w.islower() else w for w in n.split())
+
+
 def recordings():
+    out = []
+    for c in _recordings():
+        if not c.get('fixed'):
+            c['name'] = polish(c['name'])
+        out.append(c)
+    return out
+
+
+def _recordings():
     A, E = 'acoustic', 'expansion'
     AW = 'Acoustic / World & orchestra'
     out = []
@@ -297,6 +332,8 @@ def recordings():
         cand(E, 'Studio 13in Snare Side Stick', F.RIM, 'Studio / Red Zeppelin', 'Acoustic',
              [sf_take(FONTS['avl:Red Zeppelin'], 0, 0, 37, v) for v in (60, 120)], 'avl', layers=True),
     ]
+    for c in out:
+        c['fixed'] = True
     # the TR-808 kit of the MuseScore font is sampled from the machine
     TR = 'Hardware / TR-808'
     out += [
@@ -499,7 +536,7 @@ def recordings():
                             [sf_take(FONTS['musescore'], 0, prog, n, 110)], 'musescore'))
     for p in sorted(glob.glob('/usr/share/lmms/samples/basses/*.ogg')):
         b = os.path.basename(p)[:-4]
-        out.append(cand(E, 'LMMS ' + title(re.sub(r'0(\d)', r'\1', b)), F.BASS, B, 'Analog', [file_take(p)], 'lmms'))
+        out.append(cand(E, 'LMMS ' + title(b), F.BASS, B, 'Analog', [file_take(p)], 'lmms'))
     for b in ('bass_dnb_f', 'bass_drop_c', 'bass_hard_c', 'bass_hit_c', 'bass_thick_c', 'bass_trance_c',
               'bass_voxy_c', 'bass_voxy_hit_c', 'bass_woodsy_c'):
         out.append(cand(E, 'Sonic Pi ' + title(b.replace('_', ' ')), F.BASS, B, 'Analog',
