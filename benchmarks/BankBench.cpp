@@ -12,12 +12,18 @@ namespace
 {
 using namespace quarn;
 
+// Run with "taskset -c 0,1" to see the two-core figure: the build uses only
+// the cores it may run on.
 void BM_BankBuildCold (benchmark::State& state)
 {
     for (auto _ : state)
     {
         auto bank = acquireBank();
         benchmark::DoNotOptimize (bank->sounds.size());
+        // Freeing is not part of a start-up.
+        state.PauseTiming();
+        bank.reset();
+        state.ResumeTiming();
     }
 }
 BENCHMARK (BM_BankBuildCold)->Unit (benchmark::kMillisecond)->UseRealTime()->Iterations (5);
@@ -41,11 +47,11 @@ BENCHMARK (BM_DecodeArchives)->Unit (benchmark::kMillisecond)->UseRealTime()->It
 
 void BM_SynthesiseOriginals (benchmark::State& state)
 {
+    // On one thread, the three sources of a kit instrument together as the build does.
     for (auto _ : state)
-        for (int a = 0; a < originals::sourceCount; ++a)
-            for (int j = 0; j < originals::kitCount; ++j)
-                for (int k = 0; k < originals::instrumentCount; ++k)
-                    benchmark::DoNotOptimize (synthesiseOriginalSound (a, k, j).data());
+        for (int j = 0; j < originals::kitCount; ++j)
+            for (int k = 0; k < originals::instrumentCount; ++k)
+                benchmark::DoNotOptimize (synthesiseOriginalSources (k, j)[0].data());
 }
 BENCHMARK (BM_SynthesiseOriginals)->Unit (benchmark::kMillisecond)->UseRealTime()->Iterations (3);
 } // namespace

@@ -5,6 +5,8 @@
 #include "library/ParallelJobs.h"
 #include "library/SynthesisedKits.h"
 
+#include <algorithm>
+
 namespace quarn
 {
 namespace
@@ -23,18 +25,27 @@ namespace
     // its own slot, so positions and buffers match a sequential build.
     struct BuildJobs
     {
-        BuildJobs (const CatalogueSources& s) : sources (s), archives (s.archives) {}
+        BuildJobs (const CatalogueSources& s) : sources (s), archives (s.archives)
+        {
+            // The longest renders start first so that no core is left with one at the end.
+            for (int j = 0; j < originals::kitCount; ++j)
+                for (int k = 0; k < originals::instrumentCount; ++k)
+                    renders.push_back ({ k, j });
+            std::stable_sort (renders.begin(), renders.end(), [] (auto x, auto y) {
+                return originals::length (0, x.first, x.second) > originals::length (0, y.first, y.second);
+            });
+        }
 
-        size_t count() const { return documentCount + rendered.size() + decoded.size(); }
+        size_t count() const { return documentCount + renders.size() + decoded.size(); }
 
         void run (size_t i)
         {
             if (i < documentCount)
                 return parse ((int) i);
             i -= documentCount;
-            if (i < rendered.size())
-                return render ((int) i);
-            i -= rendered.size();
+            if (i < renders.size())
+                return render (renders[i].first, renders[i].second);
+            i -= renders.size();
             decoded[i] = archives.decode (i);
         }
 
@@ -44,16 +55,17 @@ namespace
             documents[document] = juce::JSON::parse (*texts[document]);
         }
 
-        void render (int position)
+        // The three sources of one kit instrument render together.
+        void render (int instrument, int kit)
         {
-            const auto source = position / (originals::kitCount * originals::instrumentCount);
-            const auto kit = position / originals::instrumentCount % originals::kitCount;
-            const auto instrument = position % originals::instrumentCount;
-            rendered[(size_t) position] = synthesiseOriginalSound (source, instrument, kit);
+            auto buffers = synthesiseOriginalSources (instrument, kit);
+            for (int a = 0; a < originals::sourceCount; ++a)
+                rendered[(size_t) originals::position (a, kit, instrument)] = std::move (buffers[(size_t) a]);
         }
 
         const CatalogueSources& sources;
         const ArchiveSet archives;
+        std::vector<std::pair<int, int>> renders; // instrument, kit
         juce::var documents[documentCount];
         std::vector<std::vector<float>> rendered = std::vector<std::vector<float>> (originals::soundCount);
         std::vector<DecodedEntry> decoded = std::vector<DecodedEntry> (archives.entryCount());

@@ -76,8 +76,8 @@ namespace originals
         return (int) ((6.0 * decayOf (instrument, kit) + 0.03) * rate);
     }
 
-    Renderer::Renderer (int a, int k, int j) noexcept
-        : source (a), instrument (k), kit (j),
+    Renderer::Renderer (int k, int j, unsigned sources) noexcept
+        : instrument (k), kit (j),
           frequency (originalInstruments[k].frequency * kitVoicing[j].tune),
           decay (decayOf (k, j)),
           tone (kitVoicing[j].tone),
@@ -85,44 +85,20 @@ namespace originals
           ratio (kitVoicing[j].ratio),
           sweepTime (k == zap ? 0.064 : 0.022),
           sweepDepth ((k == kick ? 3.7 : k == zap ? 5.2 : 0.26) * sweep),
-          modulatorRatio (a == digital ? ratio + 1.41 : 1.13),
-          count (originals::length (a, k, j)),
-          random (seed (a, k, j))
+          count (originals::length (0, k, j))
     {
-    }
-
-    double Renderer::voice (double t, double env, double d) noexcept
-    {
-        const auto h = carrier;
-        const auto s = lowNoise;
-        const auto T = tone;
-        // sin (h) only where the voice uses it: the sines dominate the cost.
-        switch (instrument)
+        for (int a = 0; a < sourceCount; ++a)
         {
-            case kick: return 0.15 * std::sin (2.0 * h) * std::exp (-t / 0.034) + std::tanh ((T + 1.15) * std::sin (h));
-            case snare: return 0.55 * std::sin (h) * std::exp (-t / 0.06) + (T + 0.65) * s + 0.24 * d;
-            case closedHat:
-            case openHat: return 0.25 * std::sin (1.72 * h) * std::sin (2.31 * h) + 0.45 * d + 0.17 * std::sin (1.34 * h);
-            case rim: return 0.37 * std::sin (1.64 * h) + 0.5 * std::sin (h) + 0.25 * std::sin (2.43 * h);
-            case lowTom: return std::sin (h) + 0.23 * std::sin (1.53 * h) * std::exp (-t / 0.09);
-            case metalHit:
-            case bell: return 0.24 * std::sin ((0.22 * ratio + 3.52) * h) + 0.28 * std::sin (2.71 * h) + 0.55 * std::sin (h);
-            case clap:
-            {
-                const auto g = t < 0.038 ? 1.5 * std::exp (-std::fmod (t, 0.012) / 0.004) : 0.0;
-                return std::min (g + 0.55, 1.7) * s;
-            }
-            case shaker: return (1.0 - fadingExp (t, 0.009, shakerSettled)) * d * (0.18 * std::sin (0.12 * h) + 0.8);
-            case clave: return 0.28 * std::sin (1.4 * h) * std::exp (-t / 0.025) + 0.74 * std::sin (h);
-            case zap: return std::sin (0.85 * modulatorSine() * env + h);
-            default: break;
+            auto& v = voices[a];
+            v.active = (sources >> a & 1u) != 0;
+            v.random.setSeed (seed (a, k, j));
+            v.modulatorRatio = a == digital ? ratio + 1.41 : 1.13;
         }
-        return 0.0;
     }
 
     // exp (−t / constant) that reads as exactly 0 once 1 − e can no longer
     // differ from 1: later values are smaller still.
-    double Renderer::fadingExp (double t, double constant, bool& settled) noexcept
+    static double fadingExp (double t, double constant, bool& settled) noexcept
     {
         if (settled)
             return 0.0;
@@ -131,73 +107,150 @@ namespace originals
         return e;
     }
 
-    double Renderer::modulatorSine() noexcept
-    {
-        if (! modulatorSineReady)
-            modulatorSineValue = std::sin (modulator);
-        modulatorSineReady = true;
-        return modulatorSineValue;
-    }
-
-    double Renderer::colour (double t, double V, double env) noexcept
+    // The carrier-only terms, each kept as the operand it is in the voice
+    // formula so that adding the noise terms rounds exactly as in one pass.
+    Renderer::Common Renderer::common (double t) noexcept
     {
         const auto h = carrier;
-        const auto phi = modulator;
+        const auto T = tone;
+        switch (instrument)
+        {
+            case kick: return { 0.15 * std::sin (2.0 * h) * std::exp (-t / 0.034) + std::tanh ((T + 1.15) * std::sin (h)) };
+            case snare: return { 0.55 * std::sin (h) * std::exp (-t / 0.06) };
+            case closedHat:
+            case openHat: return { 0.25 * std::sin (1.72 * h) * std::sin (2.31 * h), 0.17 * std::sin (1.34 * h) };
+            case rim: return { 0.37 * std::sin (1.64 * h) + 0.5 * std::sin (h) + 0.25 * std::sin (2.43 * h) };
+            case lowTom: return { std::sin (h) + 0.23 * std::sin (1.53 * h) * std::exp (-t / 0.09) };
+            case metalHit:
+            case bell: return { 0.24 * std::sin ((0.22 * ratio + 3.52) * h) + 0.28 * std::sin (2.71 * h) + 0.55 * std::sin (h) };
+            case clap:
+            {
+                const auto g = t < 0.038 ? 1.5 * std::exp (-std::fmod (t, 0.012) / 0.004) : 0.0;
+                return { std::min (g + 0.55, 1.7) };
+            }
+            case shaker: return { 1.0 - fadingExp (t, 0.009, shakerSettled), 0.18 * std::sin (0.12 * h) + 0.8 };
+            case clave: return { 0.28 * std::sin (1.4 * h) * std::exp (-t / 0.025) + 0.74 * std::sin (h) };
+            default: return {};
+        }
+    }
+
+    double Renderer::voice (const Common& c, const Voice& v, double env) const noexcept
+    {
+        switch (instrument)
+        {
+            case snare: return c.first + (tone + 0.65) * v.lowNoise + 0.24 * v.d;
+            case closedHat:
+            case openHat: return c.first + 0.45 * v.d + c.second;
+            case clap: return c.first * v.lowNoise;
+            case shaker: return c.first * v.d * c.second;
+            case zap: return std::sin (0.85 * std::sin (v.modulator) * env + carrier);
+            default: return c.first;
+        }
+    }
+
+    double Renderer::colour (int source, Voice& v, double t, double V, double env) const noexcept
+    {
+        const auto h = carrier;
+        const auto phi = v.modulator;
         if (source == digital)
         {
-            const auto m = std::sin (std::exp (-t / (0.66 * decay)) * modulatorSine() * (2.6 * tone + 1.1) + h);
+            const auto m = std::sin (std::exp (-t / (0.66 * decay)) * std::sin (phi) * (2.6 * tone + 1.1) + h);
             const bool noisy = instrument == closedHat || instrument == openHat || instrument == shaker;
             return noisy ? 0.32 * m + 0.58 * V : 0.76 * m + 0.33 * V;
         }
         if (source == fx)
         {
             if (index % (kit + 3) == 0)
-                held = std::sin (2.0 * std::sin (0.73 * phi) + ratio * h) + tone * lowNoise;
+                v.held = std::sin (2.0 * std::sin (0.73 * phi) + ratio * h) + tone * v.lowNoise;
             const auto c = std::cos (2.5 * std::sin (39.0 * t) + twoPi * t * (6 * kit + 19));
-            return 0.65 * held * (0.48 * c + 0.52) + 0.37 * V + 0.26 * std::sin ((env + 1.37) * h);
+            return 0.65 * v.held * (0.48 * c + 0.52) + 0.37 * V + 0.26 * std::sin ((env + 1.37) * h);
         }
         return V;
     }
 
-    float Renderer::next() noexcept
+    void Renderer::next (float (&out)[sourceCount]) noexcept
     {
         const auto t = index / rate;
         const auto env = std::exp (-t / decay);
-        const auto x = 2.0 * (double) random.nextFloat() - 1.0;
         // Once the sweep's term no longer changes 1 + W·e it never will again.
         if (! sweepSettled)
             sweepFactor = 1.0 + sweepDepth * std::exp (-t / sweepTime);
         sweepSettled = sweepFactor == 1.0;
         carrier += sweepFactor * frequency * twoPi / rate;
         const auto click = std::exp (-t / 0.004);
-        const auto d = x - previousNoise;
-        lowNoise += (x - lowNoise) * (0.12 + 0.46 * tone);
-        modulator += frequency * twoPi * modulatorRatio / rate;
-        modulatorSineReady = false;
+        const auto ramp = std::min (t / 0.00065, 1.0);
 
-        const auto V = colour (t, voice (t, env, d), env);
-        const auto out = std::tanh ((V * env + click * d * (0.24 * tone + 0.13)) * (1.0 + 0.65 * tone))
-                         * std::min (t / 0.00065, 1.0);
-        previousNoise = x;
+        for (auto& v : voices)
+        {
+            if (! v.active)
+                continue;
+            v.x = 2.0 * (double) v.random.nextFloat() - 1.0;
+            v.d = v.x - v.previousNoise;
+            v.lowNoise += (v.x - v.lowNoise) * (0.12 + 0.46 * tone);
+            v.modulator += frequency * twoPi * v.modulatorRatio / rate;
+        }
+
+        const auto shared = common (t);
+        for (int a = 0; a < sourceCount; ++a)
+        {
+            auto& v = voices[a];
+            if (! v.active)
+                continue;
+            const auto V = colour (a, v, t, voice (shared, v, env), env);
+            out[a] = (float) (std::tanh ((V * env + click * v.d * (0.24 * tone + 0.13)) * (1.0 + 0.65 * tone)) * ramp);
+            v.previousNoise = v.x;
+        }
         ++index;
-        return (float) out;
     }
 } // namespace originals
 
+namespace
+{
+    // The tail fades to zero over its last 100 samples; then the gain rule.
+    void finish (std::vector<float>& buffer)
+    {
+        const auto n = (int) buffer.size();
+        for (int i = 0; i < std::min (originals::fadeLength, n); ++i)
+            buffer[(size_t) (n - 1 - i)] = (float) (buffer[(size_t) (n - 1 - i)] * (i / 100.0));
+        normaliseSample (buffer);
+    }
+
+    std::array<std::vector<float>, originals::sourceCount> render (int instrument, int kit, unsigned sources)
+    {
+        originals::Renderer renderer (instrument, kit, sources);
+        const auto n = (size_t) renderer.length();
+        std::array<std::vector<float>, originals::sourceCount> buffers;
+        float* targets[originals::sourceCount] = {};
+        float unused = 0.0f;
+        for (size_t a = 0; a < buffers.size(); ++a)
+        {
+            if ((sources >> a & 1u) != 0)
+                buffers[a].resize (n);
+            targets[a] = buffers[a].empty() ? &unused : buffers[a].data();
+        }
+        float out[originals::sourceCount] = {};
+        for (size_t i = 0; i < n; ++i)
+        {
+            renderer.next (out);
+            for (size_t a = 0; a < buffers.size(); ++a)
+                if (targets[a] != &unused)
+                    targets[a][i] = out[a];
+        }
+        for (auto& b : buffers)
+            if (! b.empty())
+                finish (b);
+        return buffers;
+    }
+} // namespace
+
 std::vector<float> synthesiseOriginalSound (int source, int instrument, int kit)
 {
-    originals::Renderer renderer (source, instrument, kit);
-    std::vector<float> buffer ((size_t) renderer.length());
-    for (auto& sample : buffer)
-        sample = renderer.next();
+    return std::move (render (instrument, kit, 1u << source)[(size_t) source]);
+}
 
-    // The tail fades to zero over its last 100 samples.
-    const auto n = (int) buffer.size();
-    for (int i = 0; i < std::min (originals::fadeLength, n); ++i)
-        buffer[(size_t) (n - 1 - i)] = (float) (buffer[(size_t) (n - 1 - i)] * (i / 100.0));
-
-    normaliseSample (buffer);
-    return buffer;
+std::array<std::vector<float>, originals::sourceCount> synthesiseOriginalSources (int instrument, int kit)
+{
+    return render (instrument, kit, (1u << originals::sourceCount) - 1);
 }
 
 Sound originalSound (int source, int kit, int instrument, std::vector<float> samples)

@@ -37,11 +37,12 @@ TEST (SynthesisedKits, FxHeldValueRefreshesEveryKitPlusThreeSamples)
     const std::pair<int, int> kits[] = { { 0, 3 }, { 7, 10 } }; // Debris Zap, Comet Zap
     for (const auto& [kit, period] : kits)
     {
-        o::Renderer renderer (fx, zap, kit);
+        o::Renderer renderer (zap, kit, 1u << fx);
         double before = renderer.heldValue();
+        float out[o::sourceCount];
         for (int i = 0; i < 600; ++i)
         {
-            renderer.next();
+            renderer.next (out);
             const auto now = renderer.heldValue();
             if (i % period == 0)
                 EXPECT_NE (now, before) << "kit " << kit << " sample " << i;
@@ -85,6 +86,16 @@ TEST (SynthesisedKits, EverySoundStartsAndEndsAtZeroAndRendersIdenticallyTwice)
         const auto second = synthesiseOriginalSound (a, k, j);
         ASSERT_EQ (first.size(), second.size());
         EXPECT_EQ (std::memcmp (first.data(), second.data(), first.size() * sizeof (float)), 0);
+    }
+}
+
+TEST (SynthesisedKits, RenderingTheSourcesTogetherGivesEachSoundUnchanged)
+{
+    for (auto [k, j] : { std::pair { kick, 0 }, std::pair { closedHat, 6 }, std::pair { zap, 7 }, std::pair { 8, 3 } })
+    {
+        const auto together = synthesiseOriginalSources (k, j);
+        for (int a = 0; a < o::sourceCount; ++a)
+            EXPECT_EQ (together[(size_t) a], synthesiseOriginalSound (a, k, j)) << a << " " << j << " " << k;
     }
 }
 
