@@ -104,6 +104,23 @@ public:
     void clearSteps();
     void clearAll();
 
+    // ---- Audio tracks
+    // What a file chooser remembers while it is open.
+    struct AudioChoice
+    {
+        bool newTrack = true;
+        int32_t track = 0;
+        std::shared_ptr<AudioRegion> region;
+    };
+    void newAudioTrack();
+    // Opening the chooser: a track without a clip always gets a new track.
+    AudioChoice beginAudioChoice (bool newTrack);
+    // The chooser's file: a replacement whose destination moved on is refused.
+    void audioChosen (const AudioChoice& choice, const juce::File& file);
+    void importAudio (const juce::File& file, bool newTrack);
+    // A clip edit on a copy of the selected track's region; callers record first.
+    void editClip (const std::function<void (AudioRegion&)>& change);
+
     // ---- Rhythm tools and generators
     void fillTrack (int track, const juce::String& text);
     void rhythmTools (int command);
