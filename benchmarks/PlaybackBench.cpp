@@ -34,11 +34,28 @@ void reportRealTime (benchmark::State& run)
                                                benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }
 
+void setAll (quarn::Processor& processor, const char* word, float value)
+{
+    for (int t = 1; t <= 32; ++t)
+        processor.setParameterNotifyingHost (word + juce::String (t), value);
+}
+
 // 32 tracks of eight-fold ratchets on every step with long notes and slow
-// decays: the pool stays full, with a steal on every hit.
+// decays: the pool stays full, with a steal on every hit. The argument: 0
+// plays dry, 1 with the default mix, 2 with every send and effect in use.
 void fullVoicePool (benchmark::State& run)
 {
     quarn::Processor processor (noiseBank());
+    const auto effects = run.range (0);
+    if (effects == 0)
+        for (const char* unit : { "driveOn", "roomOn", "echoOn", "crushOn", "delayOn", "reverbOn" })
+            processor.setParameterNotifyingHost (unit, 0.0f);
+    if (effects == 2)
+    {
+        for (const char* word : { "toEcho", "toCrush", "toDelay", "toReverb" })
+            setAll (processor, word, 40.0f);
+        processor.setParameterNotifyingHost ("punch", 40.0f);
+    }
     processor.prepareToPlay (rate, blockSize);
     processor.edit ([] (quarn::Sequence& s) {
         s = quarn::Sequence();
@@ -55,8 +72,7 @@ void fullVoicePool (benchmark::State& run)
             }
         }
     });
-    for (int t = 1; t <= 32; ++t)
-        processor.setParameterNotifyingHost ("decay" + juce::String (t), 100.0f);
+    setAll (processor, "decay", 100.0f);
     processor.setParameterNotifyingHost ("bpm", 120.0f);
     processor.play();
 
@@ -71,7 +87,25 @@ void fullVoicePool (benchmark::State& run)
     }
     reportRealTime (run);
 }
-BENCHMARK (fullVoicePool);
+BENCHMARK (fullVoicePool)->Arg (0)->Arg (1)->Arg (2);
+
+// The start-up pattern (factory program 0) on the real catalogue with the default mix.
+void factoryProgram (benchmark::State& run)
+{
+    quarn::Processor processor;
+    processor.prepareToPlay (rate, blockSize);
+    processor.edit ([] (quarn::Sequence& s) { s.host = false; });
+    processor.play();
+    juce::AudioBuffer<float> buffer (2, blockSize);
+    juce::MidiBuffer midi;
+    for (auto _ : run)
+    {
+        processor.processBlock (buffer, midi);
+        benchmark::DoNotOptimize (buffer.getReadPointer (0));
+    }
+    reportRealTime (run);
+}
+BENCHMARK (factoryProgram);
 
 void stoppedInstance (benchmark::State& run)
 {

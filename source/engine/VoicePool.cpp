@@ -108,12 +108,29 @@ int VoicePool::trigger (const Sound& sound, const VoiceStart& start) noexcept
     v.rate = rateFor (start.pitch, start.tune, sampleRate);
     v.decayFactor = decayFactorFor (start.decay, sampleRate);
     v.gain = gainFor (start.velocity, start.volumeDb);
+    planEnvelope (v);
     return slot;
+}
+
+// Frames until the envelope could fall below the silence floor, from the
+// closed form of its decay, two frames short so rounding never matters.
+void VoicePool::planEnvelope (Voice& v) const noexcept
+{
+    constexpr double margin = 2.0;
+    const auto framesTo = [] (double from, double factor) {
+        if (from < silentEnvelope)
+            return 0.0;
+        return std::floor (std::log (silentEnvelope / from) / std::log (factor));
+    };
+    const double releasing = v.decayFactor * releaseFactor;
+    double frames = framesTo (v.envelope, v.decayFactor);
+    if (frames > v.hold)
+        frames = v.hold + framesTo (v.envelope * std::pow (v.decayFactor, (double) v.hold), releasing);
+    v.loudFor = (int32_t) std::clamp (frames - margin, 0.0, (double) INT32_MAX);
 }
 
 void VoicePool::render (TrackAccumulators& out, int first, int count, int trackCount) noexcept
 {
-    const double release = releaseFactor;
     for (int s = 0; s < highWater; ++s)
     {
         auto& v = slots[(size_t) s];
@@ -125,36 +142,66 @@ void VoicePool::render (TrackAccumulators& out, int first, int count, int trackC
             continue;
         }
 
-        float* dest = out.track (v.track) + first;
-        const float* sample = v.sample;
-        const int last = v.sampleLength - 1;
-        double position = v.position, envelope = v.envelope;
-        const double rate = v.rate, decay = v.decayFactor, gain = v.gain;
-        int32_t hold = v.hold;
-        int f = 0;
-        for (; f < count; ++f)
-        {
-            const auto k = (int) position;
-            if (k >= last || envelope < silentEnvelope)
-                break;
-            const double s0 = sample[k];
-            dest[f] += (float) ((s0 + (sample[k + 1] - s0) * (position - k)) * gain * envelope);
-            position += rate;
-            envelope *= decay;
-            if (hold > 0)
-                --hold;
-            else
-                envelope *= release;
-        }
-        if (f < count)
-        {
+        if (! renderVoice (v, out.track (v.track) + first, count))
             freeSlot (v);
+    }
+}
+
+bool VoicePool::renderVoice (Voice& v, float* dest, int count) const noexcept
+{
+    const float* sample = v.sample;
+    const int last = v.sampleLength - 1;
+    const double rate = v.rate, decay = v.decayFactor, gain = v.gain, release = releaseFactor;
+    double position = v.position, envelope = v.envelope;
+    int32_t hold = v.hold, loudFor = v.loudFor;
+
+    for (int f = 0; f < count;)
+    {
+        // A run in which neither the sample nor the envelope can end and the hold does not change.
+        const double room = (last - 1) - position;
+        int run = room >= 0.0 ? (int) std::min (room / rate + 1.0, (double) (count - f)) : 0;
+        run = std::min (run, (int) loudFor);
+        if (hold > 0)
+            run = std::min (run, (int) hold);
+
+        if (run > 0)
+        {
+            float* out = dest + f;
+            const double factor = hold > 0 ? decay : decay * release;
+            for (int j = 0; j < run; ++j)
+            {
+                const auto k = (int) position;
+                const double s0 = sample[k];
+                out[j] += (float) ((s0 + (sample[k + 1] - s0) * (position - k)) * gain * envelope);
+                position += rate;
+                envelope *= factor;
+            }
+            f += run;
+            loudFor -= run;
+            if (hold > 0)
+                hold -= run;
             continue;
         }
-        v.position = position;
-        v.envelope = envelope;
-        v.hold = hold;
+
+        // Near an end: the plain per-frame rule.
+        const auto k = (int) position;
+        if (k >= last || envelope < silentEnvelope)
+            return false;
+        const double s0 = sample[k];
+        dest[f] += (float) ((s0 + (sample[k + 1] - s0) * (position - k)) * gain * envelope);
+        position += rate;
+        envelope *= decay;
+        if (hold > 0)
+            --hold;
+        else
+            envelope *= release;
+        ++f;
     }
+    v.position = position;
+    v.envelope = envelope;
+    v.hold = hold;
+    v.loudFor = loudFor;
+    return true;
 }
 
 void VoicePool::releaseKey (int track, int key) noexcept
@@ -163,14 +210,21 @@ void VoicePool::releaseKey (int track, int key) noexcept
     {
         auto& v = slots[(size_t) s];
         if (v.sample != nullptr && v.track == track && v.key == key)
+        {
             v.hold = 0;
+            planEnvelope (v);
+        }
     }
 }
 
 void VoicePool::releaseAll() noexcept
 {
     for (int s = 0; s < highWater; ++s)
+    {
         slots[(size_t) s].hold = 0;
+        if (slots[(size_t) s].sample != nullptr)
+            planEnvelope (slots[(size_t) s]);
+    }
 }
 
 void VoicePool::lowerHighWaterMark() noexcept

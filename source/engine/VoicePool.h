@@ -25,6 +25,9 @@ struct Voice
     int32_t track = 0;
     int32_t key = -1;
     bool beyondTracks = false;
+    // Frames during which the envelope surely stays above the silence floor;
+    // the render loop checks for silence only once this has run out.
+    int32_t loudFor = 0;
 };
 
 // How one hit should sound, resolved from the track's controls.
@@ -77,6 +80,9 @@ public:
 
 private:
     int chooseSlot() const noexcept;
+    void planEnvelope (Voice& v) const noexcept;
+    // Renders up to count frames; returns false when the voice ended.
+    bool renderVoice (Voice& v, float* dest, int count) const noexcept;
     int chooseBuffer (const Sound& sound, int track, int velocity) noexcept;
 
     std::array<Voice, slotCount> slots {};

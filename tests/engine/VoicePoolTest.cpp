@@ -170,6 +170,31 @@ TEST_F (VoicePoolTest, ReleaseByKeyAndAll)
     EXPECT_EQ (pool.voice (b).hold, 0);
 }
 
+TEST_F (VoicePoolTest, AReleasedVoiceFallsSilentOnTheFrameItsEnvelopeDoes)
+{
+    const auto sound = soundOf (1, false, 400000);
+    auto keyed = hitOn (0);
+    keyed.respondsToNoteOff = true;
+    keyed.decay = 60.0;
+    pool.trigger (sound, keyed);
+    render (0, 100);
+    pool.releaseKey (0, 60);
+
+    // The per-frame rule, step by step: the voice sounds while its envelope is at or above 0.00005.
+    const double decay = VoicePool::decayFactorFor (60.0, 48000.0), release = std::exp (-1.0 / (48000.0 * 0.009));
+    double envelope = std::pow (decay, 100);
+    int expectedFrames = 0;
+    for (; envelope >= 0.00005; ++expectedFrames)
+        envelope *= decay * release;
+
+    int sounding = 0;
+    for (int k = 0; k < 40; ++k)
+        for (float x : render (0))
+            sounding += x > 0.0f ? 1 : 0;
+    EXPECT_EQ (sounding, expectedFrames);
+    EXPECT_EQ (pool.voicesInUse(), 0);
+}
+
 TEST_F (VoicePoolTest, LoweringTheTrackCountSilencesAllButPadVoices)
 {
     const auto sound = soundOf (1, false);
