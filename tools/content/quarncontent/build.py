@@ -42,8 +42,8 @@ def load_takes(cands, jobs):
             if t[0] == 'sf':
                 key = t[1:5]
                 groups.setdefault(key, [])
-                if t[5:7] not in groups[key]:
-                    groups[key].append(t[5:7])
+                if t[5:] not in groups[key]:
+                    groups[key].append(t[5:])
             else:
                 if t[1] not in files:
                     files.append(t[1])
@@ -92,8 +92,10 @@ def take_provenance(take, src):
             shown = path
         sha = audio.file_sha256(path)
     else:
-        _, fontpath, channel, bank, program, note, vel = take
+        _, fontpath, channel, bank, program, note, vel = take[:7]
         shown = '%s#bank=%d,program=%d,key=%d,velocity=%d' % (os.path.realpath(fontpath), bank, program, note, vel)
+        if len(take) > 7:
+            shown += ',hold=%gs' % take[7]
         sha = audio.file_sha256(fontpath)
     return collections.OrderedDict([('package', pkg), ('path', shown), ('licence', lic),
                                     ('licenceFile', licfile), ('author', author), ('work', work),

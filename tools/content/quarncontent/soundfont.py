@@ -128,7 +128,7 @@ def _vlq(n):
 
 
 def _midi(channel, bank, program, notes):
-    """Type-0 MIDI file: one note per slot. notes: list of (note, velocity)."""
+    """Type-0 MIDI file: one note per slot. notes: list of (note, velocity[, hold seconds])."""
     tpq = 480                      # ticks per quarter at 120 bpm: 960 ticks per second
     per_sec = 960
     ev = []                        # (tick, bytes)
@@ -140,10 +140,12 @@ def _midi(channel, bank, program, notes):
     ev.append((0, bytes([0xB0 | channel, 10, 64])))
     ev.append((0, bytes([0xB0 | channel, 91, 0])))
     ev.append((0, bytes([0xB0 | channel, 93, 0])))
-    for k, (note, vel) in enumerate(notes):
+    for k, spec in enumerate(notes):
+        note, vel = spec[0], spec[1]
+        hold = spec[2] if len(spec) > 2 else HOLD_SECONDS
         t0 = int(round((k * SLOT_SECONDS + 0.25) * per_sec))
         ev.append((t0, bytes([0x90 | channel, note, vel])))
-        ev.append((t0 + int(HOLD_SECONDS * per_sec), bytes([0x80 | channel, note, 0])))
+        ev.append((t0 + int(hold * per_sec), bytes([0x80 | channel, note, 0])))
         ev.append((int(round(((k + 1) * SLOT_SECONDS + 0.15) * per_sec)), bytes([0xB0 | channel, 120, 0])))
     ev.sort(key=lambda e: e[0])
     track = bytearray(bytes([0x00, 0xFF, 0x51, 0x03, 0x07, 0xA1, 0x20]))   # 500000 us per quarter
@@ -156,7 +158,7 @@ def _midi(channel, bank, program, notes):
 
 
 def render(font, channel, bank, program, notes, workdir=None):
-    """Render notes [(note, velocity)] of a preset; returns one float array per note
+    """Render notes [(note, velocity[, hold seconds])] of a preset; returns one float array per note
     (SLOT_SECONDS - 0.25 s long, starting at the note-on)."""
     with tempfile.TemporaryDirectory(dir=workdir) as tmp:
         mid = os.path.join(tmp, 'in.mid')

@@ -102,10 +102,13 @@ def sonicpi_meta(basename):
     return dict(licence=lic, author=author or 'Samuel Aaron')
 
 
-def sf_take(font, bank, program, note, vel, channel=None):
+def sf_take(font, bank, program, note, vel, channel=None, hold=None):
+    """A note of a preset; `hold` is the time to the note-off (default: held to the end of the slot)."""
     if channel is None:
         channel = 9 if bank == 128 else 0
-    return ('sf', font, channel, bank, program, note, vel)
+    if hold is None:
+        return ('sf', font, channel, bank, program, note, vel)
+    return ('sf', font, channel, bank, program, note, vel, hold)
 
 
 def file_take(path):
@@ -204,6 +207,11 @@ def font(key):
     return _fonts[key]
 
 
+ROLL_HOLD = 2.5        # seconds a roll is held before its note-off
+BASS_HOLD = 1.5
+EFFECT_HOLD = 3.0
+
+
 def sf_kit(fontkey, source, program, prefix, doc, collection, category, keys, seen, vel=100,
            layers_vel=None, bank=128, namer=None, family_of=None):
     """Candidates for the keys of one SoundFont drum preset whose sample sets were not seen yet."""
@@ -221,10 +229,11 @@ def sf_kit(fontkey, source, program, prefix, doc, collection, category, keys, se
         if not label:
             continue
         fam = family_of(note, s) if family_of else F.gm_family(note)
+        hold = ROLL_HOLD if any('roll' in x.lower() for x in s) else None
         if layers_vel:
-            takes = [sf_take(FONTS[fontkey], bank, program, note, v) for v in layers_vel]
+            takes = [sf_take(FONTS[fontkey], bank, program, note, v, hold=hold) for v in layers_vel]
         else:
-            takes = [sf_take(FONTS[fontkey], bank, program, note, vel)]
+            takes = [sf_take(FONTS[fontkey], bank, program, note, vel, hold=hold)]
         out.append(cand(doc, ('%s %s' % (prefix, label)).strip(), fam, collection, category, takes, source,
                         layers=bool(layers_vel), articulation=F.gm_articulation(note) if doc == 'acoustic' else ''))
     return out
@@ -533,7 +542,7 @@ def _recordings():
                                (39, 'Synth Bass 2', [31, 38])):
         for n in notes:
             out.append(cand(E, '%s %s' % (label, note_name(n)), F.BASS, B, 'Acoustic' if prog < 38 else 'Analog',
-                            [sf_take(FONTS['musescore'], 0, prog, n, 110)], 'musescore'))
+                            [sf_take(FONTS['musescore'], 0, prog, n, 110, hold=BASS_HOLD)], 'musescore'))
     for p in sorted(glob.glob('/usr/share/lmms/samples/basses/*.ogg')):
         b = os.path.basename(p)[:-4]
         out.append(cand(E, 'LMMS ' + title(b), F.BASS, B, 'Analog', [file_take(p)], 'lmms'))
@@ -584,7 +593,7 @@ def _recordings():
             fam = F.TOM if prog == 118 else (F.METAL if prog == 119 else F.FX)
             out.append(cand(E, '%s %s' % (label, note_name(n)) if len(notes) > 1 else label, fam,
                             'Foley / General MIDI Effects', 'FX' if fam == F.FX else 'Analog',
-                            [sf_take(FONTS['musescore'], 0, prog, n, 110)], 'musescore'))
+                            [sf_take(FONTS['musescore'], 0, prog, n, 110, hold=EFFECT_HOLD)], 'musescore'))
     for p in sorted(set(glob.glob('/usr/share/doc/chuck-data/examples/**/*.wav', recursive=True))):
         b = os.path.basename(p)[:-4]
         if b in ('geetar',):
