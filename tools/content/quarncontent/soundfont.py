@@ -140,9 +140,9 @@ def _midi(channel, bank, program, notes):
     ev.append((0, bytes([0xB0 | channel, 10, 64])))
     ev.append((0, bytes([0xB0 | channel, 91, 0])))
     ev.append((0, bytes([0xB0 | channel, 93, 0])))
-    for k, spec in enumerate(notes):
-        note, vel = spec[0], spec[1]
-        hold = spec[2] if len(spec) > 2 else HOLD_SECONDS
+    for k, item in enumerate(notes):
+        note, vel = item[0], item[1]
+        hold = item[2] if len(item) > 2 else HOLD_SECONDS
         t0 = int(round((k * SLOT_SECONDS + 0.25) * per_sec))
         ev.append((t0, bytes([0x90 | channel, note, vel])))
         ev.append((t0 + int(hold * per_sec), bytes([0x80 | channel, note, 0])))
