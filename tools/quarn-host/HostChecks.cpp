@@ -156,7 +156,6 @@ bool checkSilence (const juce::String& bundlePath)
     if (! expect (loaded.instance != nullptr, "plug-in loads: " + error))
         return false;
     auto& instance = *loaded.instance;
-    instance.setPlayConfigDetails (0, 2, 48000.0, 512);
     instance.prepareToPlay (48000.0, 512);
 
     juce::AudioBuffer<float> buffer (2, 512);

@@ -1,10 +1,29 @@
 #include "HostChecks.h"
+#include "HostValidation.h"
 
 #include <iostream>
 
 namespace
 {
-const char* usage = "usage: quarn-host info|parameters|state|silence <path to .vst3 bundle>";
+const char* usage = "usage: quarn-host <check> <path to .vst3 bundle>\n"
+                    "checks: info parameters state silence programs processing automation fuzz\n"
+                    "        restore background-state parameter-threads prepare allocations";
+
+using Check = bool (*) (const juce::String&);
+const std::pair<const char*, Check> checks[] = {
+    { "info", quarnhost::checkInfo },
+    { "parameters", quarnhost::checkParameters },
+    { "state", quarnhost::checkState },
+    { "silence", quarnhost::checkSilence },
+    { "programs", quarnhost::validatePrograms },
+    { "processing", quarnhost::validateProcessing },
+    { "automation", quarnhost::validateAutomation },
+    { "fuzz", quarnhost::validateParameterFuzz },
+    { "restore", quarnhost::validateStateRestore },
+    { "parameter-threads", quarnhost::validateParameterThreads },
+    { "prepare", quarnhost::validatePrepareCycles },
+    { "allocations", quarnhost::validateAllocations },
+};
 
 // A JUCE application rather than a plain main(): the VST3 host side needs a
 // running message manager. The check runs from one posted callback (no
@@ -25,8 +44,14 @@ public:
     {
         const auto args = getCommandLineParameterArray();
         juce::MessageManager::callAsync ([this, args] {
-            setApplicationReturnValue (run (args) ? 0 : 1);
-            quit();
+            auto finish = [this] (bool ok) {
+                setApplicationReturnValue (ok ? 0 : 1);
+                quit();
+            };
+            if (args.size() == 2 && args[0] == "background-state")
+                quarnhost::startBackgroundStateCheck (args[1], finish);
+            else
+                finish (run (args));
         });
     }
 
@@ -40,16 +65,9 @@ private:
             std::cerr << usage << std::endl;
             return false;
         }
-        const auto& check = args[0];
-        const auto& bundle = args[1];
-        if (check == "info")
-            return quarnhost::checkInfo (bundle);
-        if (check == "parameters")
-            return quarnhost::checkParameters (bundle);
-        if (check == "state")
-            return quarnhost::checkState (bundle);
-        if (check == "silence")
-            return quarnhost::checkSilence (bundle);
+        for (const auto& [name, check] : checks)
+            if (args[0] == name)
+                return check (args[1]);
         std::cerr << usage << std::endl;
         return false;
     }
