@@ -17,7 +17,6 @@ namespace
         return p != nullptr ? p->getName (256) : juce::String ("<none>");
     }
 
-    // Our parameters, without the bypass the VST3 wrapper adds.
     // The VST3 wrapper adds a program-change parameter ('prst') for the
     // program list; like the bypass it is the wrapper's, not the layout's.
     bool isProgramChange (juce::AudioProcessorParameter* p)
@@ -25,17 +24,17 @@ namespace
         auto* hosted = dynamic_cast<juce::HostedAudioProcessorParameter*> (p);
         return hosted != nullptr && hosted->getParameterID() == juce::String (0x70727374u);
     }
-
-    juce::Array<juce::AudioProcessorParameter*> ownParameters (juce::AudioPluginInstance& instance)
-    {
-        juce::Array<juce::AudioProcessorParameter*> result;
-        auto* bypass = instance.getBypassParameter();
-        for (auto* p : instance.getParameters())
-            if (p != bypass && ! isProgramChange (p))
-                result.add (p);
-        return result;
-    }
 } // namespace
+
+juce::Array<juce::AudioProcessorParameter*> ownParameters (juce::AudioPluginInstance& instance)
+{
+    juce::Array<juce::AudioProcessorParameter*> result;
+    auto* bypass = instance.getBypassParameter();
+    for (auto* p : instance.getParameters())
+        if (p != bypass && ! isProgramChange (p))
+            result.add (p);
+    return result;
+}
 
 juce::String modulePath (const juce::String& bundlePath)
 {

@@ -19,6 +19,9 @@ juce::String modulePath (const juce::String& bundlePath);
 // Loads the bundle's first plug-in class; an empty instance and a message on failure.
 Loaded load (const juce::String& bundlePath, juce::String& error, double sampleRate = 48000.0, int blockSize = 512);
 
+// Our parameters, without the bypass and the program-list parameter the VST3 wrapper adds.
+juce::Array<juce::AudioProcessorParameter*> ownParameters (juce::AudioPluginInstance& instance);
+
 bool checkInfo (const juce::String& bundlePath);
 bool checkParameters (const juce::String& bundlePath);
 bool checkState (const juce::String& bundlePath);

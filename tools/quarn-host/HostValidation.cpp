@@ -126,16 +126,6 @@ namespace
         int counter = 0;
     };
 
-    juce::Array<juce::AudioProcessorParameter*> ownParameters (juce::AudioPluginInstance& instance)
-    {
-        juce::Array<juce::AudioProcessorParameter*> result;
-        auto* bypass = instance.getBypassParameter();
-        for (auto* p : instance.getParameters())
-            if (p != bypass)
-                result.add (p);
-        return result;
-    }
-
     std::unique_ptr<juce::AudioPluginInstance> loadOrReport (const juce::String& bundlePath)
     {
         juce::String error;
