@@ -101,7 +101,7 @@ void Processor::processBlock (juce::AudioBuffer<float>& buffer, juce::MidiBuffer
     buffer.clear();
     refreshAudioSequence();
     if (buffer.getNumChannels() >= 2 && buffer.getNumSamples() > 0)
-        engine.render (buffer, midi, audioSequence, { getPlayHead(), wrapperType == wrapperType_Standalone });
+        engine.render (buffer, midi, audioSequence, { getPlayHead(), wrapperType == wrapperType_Standalone, isNonRealtime() });
     midi.clear();
 }
 
@@ -300,6 +300,11 @@ void Processor::previewSound (int sound)
 {
     if (sound >= 0 && sound < (int) bank->sounds.size())
         engine.requestPreview (sound);
+}
+
+void Processor::setGroovePreview (Processor* preview)
+{
+    engine.installGroovePreview (preview == this ? nullptr : preview);
 }
 
 TransportLink Processor::transportLink() noexcept

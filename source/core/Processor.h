@@ -66,6 +66,10 @@ public:
     void audition (int track, int pitch, int velocity);
     void previewSound (int sound);
 
+    // Plays another (prepared) processor in place of this one's output, or
+    // stops doing so with nullptr; this processor itself is refused.
+    void setGroovePreview (Processor* preview);
+
     juce::AudioProcessorValueTreeState& getState() noexcept { return state; }
     const Bank& getBank() const noexcept { return *bank; }
     std::shared_ptr<const Bank> getBankReference() const noexcept { return bank; }

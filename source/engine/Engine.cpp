@@ -23,7 +23,7 @@ Engine::Engine() : previewScratch ((size_t) maxChunk, 0.0f)
     clipGain.fill (0.0f);
 }
 
-void Engine::connect (const ParameterCache& p, const Bank& b, const TransportLink& link) noexcept
+void Engine::connect (const ParameterCache& p, const Bank& b, const TransportLink& link)
 {
     parameters = &p;
     bank = &b;
@@ -38,6 +38,7 @@ void Engine::prepare (double newSampleRate, int maxBlockSize)
     clock.prepare (transport.stopCount != nullptr ? transport.stopCount->load() : 0);
     voices.prepare (sampleRate);
     previews.prepare (sampleRate);
+    groovePreview.prepare (sampleRate);
     if (parameters != nullptr)
         mix.prepare (sampleRate, *parameters);
     reset();
@@ -48,6 +49,7 @@ void Engine::reset() noexcept
     voices.reset();
     previews.reset();
     mix.reset();
+    groovePreview.reset();
     auditionRequest.store (-1);
     forgetSuppressedSteps();
     clipPosition.fill (-1.0);
@@ -104,7 +106,7 @@ void Engine::render (juce::AudioBuffer<float>& buffer, juce::MidiBuffer& midi, c
         processChunk (left + done, right + done, done, n);
         done += n;
     }
-    finishBlock (frames);
+    finishBlock (left, right, frames, context.nonRealtime);
     midiInput = nullptr;
 }
 
@@ -219,7 +221,7 @@ void Engine::playChunkFrames (int blockFrame, int frames) noexcept
     }
 }
 
-void Engine::finishBlock (int frames) noexcept
+void Engine::finishBlock (float* left, float* right, int frames, bool nonRealtime) noexcept
 {
     const auto shown = clock.finish (block, frames, transport.paused->load());
     transport.displayPosition->store (shown.position);
@@ -227,10 +229,13 @@ void Engine::finishBlock (int frames) noexcept
     transport.displayBlock->store (shown.block);
     voices.lowerHighWaterMark();
 
-    float left = transport.peakLeft->load(), right = transport.peakRight->load();
-    mix.updatePeaks (left, right, frames);
-    transport.peakLeft->store (left);
-    transport.peakRight->store (right);
+    float peakLeft = transport.peakLeft->load(), peakRight = transport.peakRight->load();
+    mix.updatePeaks (peakLeft, peakRight, frames);
+    transport.peakLeft->store (peakLeft);
+    transport.peakRight->store (peakRight);
+
+    if (! nonRealtime)
+        groovePreview.process (left, right, frames, mix.currentMasterGain());
 }
 
 // ---------------------------------------------------------------------------

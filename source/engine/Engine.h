@@ -2,6 +2,7 @@
 
 #include "document/Sequence.h"
 #include "engine/Clock.h"
+#include "engine/GroovePreview.h"
 #include "engine/LiveRecording.h"
 #include "engine/Mix.h"
 #include "engine/Previews.h"
@@ -51,6 +52,7 @@ struct BlockContext
 {
     juce::AudioPlayHead* playHead = nullptr;
     bool standalone = false;
+    bool nonRealtime = false; // offline rendering plays no groove preview
 };
 
 // Everything the audio thread owns between blocks. Sized in the constructor
@@ -63,7 +65,7 @@ public:
     Engine();
 
     // Called once by the owner before the first block.
-    void connect (const ParameterCache& parameters, const Bank& bank, const TransportLink& transport) noexcept;
+    void connect (const ParameterCache& parameters, const Bank& bank, const TransportLink& transport);
 
     void prepare (double sampleRate, int maxBlockSize);
     void reset() noexcept;
@@ -89,6 +91,7 @@ public:
     // Message thread: single-word requests taken at the start of the next block.
     void requestAudition (int track, int pitch, int velocity) noexcept;
     void requestPreview (int sound) noexcept { previews.request (sound); }
+    void installGroovePreview (juce::AudioProcessor* source) noexcept { groovePreview.install (source); }
 
     // The current block's clock as live recording needs it.
     RecordingClock recordingClock() const noexcept;
@@ -112,7 +115,7 @@ private:
     void takeAudition() noexcept;
     void processChunk (float* left, float* right, int blockFrame, int frames) noexcept;
     void playChunkFrames (int blockFrame, int frames) noexcept;
-    void finishBlock (int frames) noexcept;
+    void finishBlock (float* left, float* right, int frames, bool nonRealtime) noexcept;
     void restartClip (int track, int velocity) noexcept;
     void stopClips() noexcept;
 
@@ -134,6 +137,7 @@ private:
     VoicePool voices;
     Previews previews;
     Mix mix;
+    GroovePreview groovePreview;
     TrackAccumulators accumulators;
     std::vector<float> previewScratch;
     std::atomic<int32_t> auditionRequest { -1 };

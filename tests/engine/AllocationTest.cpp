@@ -55,3 +55,29 @@ TEST (EngineAllocation, BusyBlocksNeverAllocate)
     EXPECT_EQ (rig.engine().voicePool().voicesInUse(), quarn::VoicePool::slotCount);
 }
 } // namespace
+
+namespace
+{
+TEST (EngineAllocation, AGroovePreviewNeverAllocates)
+{
+    Rig host (1024, 48000.0, true), source (256, 48000.0, true);
+    source.processor.edit ([] (quarn::Sequence& s) {
+        for (int p = 0; p < 16; p += 2)
+            s.pageForWrite (0)[0][(size_t) p].on = true;
+    });
+    source.processor.play();
+    host.processor.setGroovePreview (&source.processor);
+    host.block(); // the source's pattern copy happens here
+
+    std::size_t allocations = 0;
+    for (int k = 0; k < 20; ++k)
+    {
+        quarntest::AllocationScope scope;
+        host.block();
+        allocations += scope.count();
+    }
+    EXPECT_EQ (allocations, 0u);
+    EXPECT_GT (host.buffer.getMagnitude (0, 0, 1024), 0.0f);
+    host.processor.setGroovePreview (nullptr);
+}
+} // namespace

@@ -57,6 +57,7 @@ struct Rig
         if (! effects)
             for (const char* unit : { "driveOn", "roomOn", "echoOn", "crushOn", "delayOn", "reverbOn" })
                 set (unit, 0.0f);
+        processor.setRateAndBufferSizeDetails (rate, blockSize); // as a host does
         processor.prepareToPlay (rate, blockSize);
         processor.edit ([] (quarn::Sequence& s) {
             s = quarn::Sequence(); // an empty pattern of six tracks
