@@ -1,7 +1,7 @@
 #include "HostValidation.h"
 
-#include "HostAllocations.h"
 #include "HostChecks.h"
+#include "support/AllocationCounter.h"
 
 #include <atomic>
 #include <cmath>
@@ -396,7 +396,7 @@ bool validateAllocations (const juce::String& bundlePath)
     size_t allocations = 0;
     for (int i = 0; i < 400; ++i)
     {
-        AllocationScope scope;
+        quarntest::AllocationScope scope;
         driver.block (512, signal);
         allocations += scope.count();
     }
