@@ -17,6 +17,16 @@ set(QUARN_WINE_ENV
     "WINEDEBUG=-all"
     "WINEDLLOVERRIDES=mscoree,mshtml=")
 
+# Every Wine program runs on a virtual display of its own (cmake/wine-run.sh).
+# The checks take turns (RESOURCE_LOCK): Wine helpers started by one check
+# would otherwise keep another check's output open until the last one ends.
+set(QUARN_WINE_RUN xvfb-run -a sh "${CMAKE_CURRENT_LIST_DIR}/wine-run.sh")
+
+function(quarn_wine_test name)
+    set_tests_properties(${name} PROPERTIES
+        FIXTURES_REQUIRED wine_prefix RESOURCE_LOCK wine ENVIRONMENT "${QUARN_WINE_ENV}" ${ARGN})
+endfunction()
+
 # A fresh prefix for every run: wineboot -i, then wait for the server so the
 # registry is written before the checks start.
 add_test(NAME wine.prefix
@@ -36,23 +46,20 @@ set(QUARN_WINE_BUNDLE "Z:$<GENEX_EVAL:$<TARGET_PROPERTY:QuarnLab_VST3,JUCE_PLUGI
 # FIXTURES_REQUIRED on this tree's render test.
 foreach(check info parameters state silence)
     add_test(NAME wine.host.${check}
-             COMMAND xvfb-run -a wine $<TARGET_FILE:quarn-host> ${check} "${QUARN_WINE_BUNDLE}")
-    set_tests_properties(wine.host.${check} PROPERTIES
-        FIXTURES_REQUIRED wine_prefix TIMEOUT 300 ENVIRONMENT "${QUARN_WINE_ENV}")
+             COMMAND ${QUARN_WINE_RUN} $<TARGET_FILE:quarn-host> ${check} "${QUARN_WINE_BUNDLE}")
+    quarn_wine_test(wine.host.${check} TIMEOUT 300)
 endforeach()
 
 # The whole unit test suite, built for Windows, as one run under Wine: one
 # Wine start instead of one per test case.
 function(quarn_wine_add_unit_tests target)
     add_test(NAME wine.unit
-             COMMAND xvfb-run -a wine $<TARGET_FILE:${target}> --gtest_brief=1)
-    set_tests_properties(wine.unit PROPERTIES
-        FIXTURES_REQUIRED wine_prefix TIMEOUT 900 ENVIRONMENT "${QUARN_WINE_ENV}")
+             COMMAND ${QUARN_WINE_RUN} $<TARGET_FILE:${target}> --gtest_brief=1)
+    quarn_wine_test(wine.unit TIMEOUT 900)
 endfunction()
 
 # The stand-alone app starts and keeps running until it is stopped (timeout's 124).
 set(QUARN_WINE_STANDALONE "$<GENEX_EVAL:$<TARGET_PROPERTY:QuarnLab_Standalone,JUCE_PLUGIN_ARTEFACT_FILE>>")
 add_test(NAME wine.standalone.starts
-         COMMAND xvfb-run -a sh -c "timeout 10 wine \"$1\"; test $? -eq 124" sh "${QUARN_WINE_STANDALONE}")
-set_tests_properties(wine.standalone.starts PROPERTIES
-    FIXTURES_REQUIRED wine_prefix TIMEOUT 120 ENVIRONMENT "${QUARN_WINE_ENV}")
+         COMMAND sh -c "\"$@\"; test $? -eq 124" sh ${QUARN_WINE_RUN} --timeout 10 "${QUARN_WINE_STANDALONE}")
+quarn_wine_test(wine.standalone.starts TIMEOUT 120)
