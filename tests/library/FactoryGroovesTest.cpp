@@ -1,6 +1,6 @@
 #include "core/ParameterLayout.h"
-#include "library/Bank.h"
 #include "library/GrooveLibrary.h"
+#include "library/SynthesisedKits.h"
 
 #include <gtest/gtest.h>
 
@@ -38,21 +38,17 @@ const std::vector<Groove>& allGrooves()
     return grooves;
 }
 
-// Every sound name the catalogue answers to: the synthesised kits plus the
-// three sound documents (read directly, so the check does not depend on the
-// decoded library being built).
+// Every sound name the catalogue answers to: the rendered kits plus the
+// sounds of the three committed sound documents. Read from the documents
+// rather than from acquireBank(), which would decode the whole library.
 const std::set<juce::String>& catalogueNames()
 {
     static const std::set<juce::String> names = [] {
         std::set<juce::String> result;
-        const char* kits[] = { "Circuit", "Velvet", "Wire", "Ember", "Hollow", "Chrome", "Dust", "Pulse",
-                               "Vector", "Prism", "Ion", "Quartz", "Lattice", "Pixel", "Alloy", "Phase",
-                               "Debris", "Tidal", "Spark", "Fault", "Orbit", "Glass", "Static", "Comet" };
-        const char* instruments[] = { "Kick", "Snare", "Closed Hat", "Rim", "Low Tom", "Metal Hit",
-                                      "Clap", "Open Hat", "Shaker", "Clave", "Bell", "Zap" };
-        for (auto* kit : kits)
-            for (auto* instrument : instruments)
-                result.insert (juce::String (kit) + " " + instrument);
+        for (int a = 0; a < originals::sourceCount; ++a)
+            for (int j = 0; j < originals::kitCount; ++j)
+                for (int k = 0; k < originals::instrumentCount; ++k)
+                    result.insert (juce::String (originals::kitName (a, j)) + " " + originals::instrumentName (k));
         for (auto* document : { "acoustic.json", "expansion.json", "design.json" })
         {
             const auto parsed = juce::JSON::parse (resourceFile (document).loadFileAsString());
@@ -67,9 +63,6 @@ const std::set<juce::String>& catalogueNames()
 
 bool resolves (const juce::String& name)
 {
-    const auto bank = acquireBank();
-    if (! bank->sounds.empty())
-        return bank->find (name) >= 0;
     return catalogueNames().count (name) > 0;
 }
 
