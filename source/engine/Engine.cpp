@@ -172,7 +172,8 @@ void Engine::processChunk (float* left, float* right, int blockFrame, int frames
         events.clear();
     }
 
-    const bool somethingSounds = events.size() > 0 || voices.anyInUse() || nextMidiFrame() != INT32_MAX;
+    const bool somethingSounds = events.size() > 0 || voices.anyInUse() || nextMidiFrame() != INT32_MAX
+                              || hasClipEntries();
     if (somethingSounds)
         playChunkFrames (blockFrame, frames);
 
@@ -217,6 +218,7 @@ void Engine::playChunkFrames (int blockFrame, int frames) noexcept
         if (midiFrame != INT32_MAX)
             next = std::min (next, std::max (midiFrame - blockFrame, f + 1));
         voices.render (accumulators, f, next - f, trackCount);
+        renderClips (blockFrame + f, f, next - f);
         f = next;
     }
 }
@@ -286,6 +288,16 @@ void Engine::stopClips() noexcept
     transport.clipDisplayTrack->store (-1);
     transport.clipDisplayPosition->store (-1.0);
 }
+
+// ---------------------------------------------------------------------------
+// Audio-track playback hook
+
+bool Engine::hasClipEntries() const noexcept
+{
+    return false;
+}
+
+void Engine::renderClips (int, int, int) noexcept {}
 
 // ---------------------------------------------------------------------------
 // MIDI input hook

@@ -119,6 +119,12 @@ private:
     void restartClip (int track, int velocity) noexcept;
     void stopClips() noexcept;
 
+    // Audio-track playback hook: whether the block has clip entries, and the
+    // clips' frames [first, first + count) of the chunk (block frame given)
+    // added to their tracks' stereo accumulators. Filled in by clip playback.
+    bool hasClipEntries() const noexcept;
+    void renderClips (int blockFrame, int first, int count) noexcept;
+
     // MIDI input hook: handles every message of the block at or before the
     // block frame, and says where the next unhandled one is (INT32_MAX when
     // none). Filled in by MIDI input; until then messages are not played.

@@ -129,7 +129,9 @@ bool Mix::mixChunk (const ParameterCache& parameters, const TrackAccumulators& t
         for (int k = 0; k < tracks.activeTrackCount(); ++k)
         {
             const int t = tracks.activeTrack (k);
-            trackMix.mixTrack (parameters, t, tracks.read (t), n, chunk.start, buses);
+            const bool stereo = tracks.isStereo (t);
+            trackMix.mixTrack (parameters, t, tracks.read (t), stereo ? tracks.readLeft (t) : nullptr,
+                               stereo ? tracks.readRight (t) : nullptr, n, chunk.start, buses);
         }
     }
     runBuses (n, delayActive, echoActive);

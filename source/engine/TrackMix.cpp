@@ -109,8 +109,8 @@ void TrackMix::bringUpToDate (Ramps& r, const Controls& c, int64_t chunkStart) n
         r.sends[(size_t) s].setTarget (c.sends[(size_t) s]);
 }
 
-void TrackMix::mixTrack (const ParameterCache& parameters, int t, const float* x, int frames, int64_t chunkStart,
-                         Buses& buses) noexcept
+void TrackMix::mixTrack (const ParameterCache& parameters, int t, const float* x, const float* stereoLeft,
+                         const float* stereoRight, int frames, int64_t chunkStart, Buses& buses) noexcept
 {
     auto& r = ramps[(size_t) t];
     bringUpToDate (r, targetsOf (parameters, t), chunkStart);
@@ -122,19 +122,33 @@ void TrackMix::mixTrack (const ParameterCache& parameters, int t, const float* x
         s[(size_t) k] = r.sends[(size_t) k].current();
     bool anySend = std::any_of (s.begin(), s.end(), [] (float v) { return v != 0.0f; }) || moving;
 
-    float cl = r.cl.current(), cr = r.cr.current(), a = r.gate.current();
+    const bool stereo = stereoLeft != nullptr && stereoRight != nullptr;
+    float cl = r.cl.current(), cr = r.cr.current(), w = r.w.current(), a = r.gate.current();
     for (int f = 0; f < frames; ++f)
     {
         if (moving)
         {
             cl = r.cl.next();
             cr = r.cr.next();
-            r.w.next(); // a mono source has no width to narrow: m = (xL - xR) w = 0
+            w = r.w.next();
             a = r.gate.next();
             for (int k = 0; k < Buses::sendCount; ++k)
                 s[(size_t) k] = r.sends[(size_t) k].next();
         }
-        const float left = x[f] * cl * a, right = x[f] * cr * a;
+        float left, right;
+        if (stereo)
+        {
+            const float xL = x[f] + stereoLeft[f], xR = x[f] + stereoRight[f];
+            const float m = (xL - xR) * w;
+            left = (xL - m) * cl * a;
+            right = (xR + m) * cr * a;
+        }
+        else
+        {
+            // A mono source pans with the square-root law: m = (xL - xR) w = 0.
+            left = x[f] * cl * a;
+            right = x[f] * cr * a;
+        }
         buses.dry.left[(size_t) f] += left;
         buses.dry.right[(size_t) f] += right;
         if (! anySend)

@@ -26,9 +26,10 @@ public:
     // Once per mixed chunk: who may be heard.
     void beginChunk (const ParameterCache& parameters, int trackCount) noexcept;
 
-    // Adds one track's mono sum of the chunk to the buses.
-    void mixTrack (const ParameterCache& parameters, int track, const float* x, int frames, int64_t chunkStart,
-                   Buses& buses) noexcept;
+    // Adds one track's sum of the chunk to the buses: the mono sum x, plus the
+    // stereo pair when given (clips), which also narrows towards the panned side.
+    void mixTrack (const ParameterCache& parameters, int track, const float* x, const float* stereoLeft,
+                   const float* stereoRight, int frames, int64_t chunkStart, Buses& buses) noexcept;
 
     // Whether any track's send (current or target) feeds a unit.
     bool anySend (const ParameterCache& parameters, Buses::Send send) const noexcept;

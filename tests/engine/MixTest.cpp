@@ -236,3 +236,39 @@ TEST (Mix, RenderedAudioStaysFiniteAndFreeOfDenormals)
         }
 }
 } // namespace
+
+namespace
+{
+// A stereo source (a clip) narrows towards the panned side.
+TEST (TrackMix, StereoSourcesPanAndNarrow)
+{
+    struct Case
+    {
+        float pan, left, right;
+    };
+    const Case cases[] = { { 0.0f, 1.0f, 0.0f }, { 100.0f, 0.0f, 0.70710678f }, { -50.0f, 0.91855865f, 0.1767767f } };
+    for (const auto& c : cases)
+    {
+        Rig rig;
+        rig.set ("pan1", c.pan);
+        rig.set ("toDrive1", 50.0f);
+        rig.set ("toRoom1", 20.0f);
+        quarn::ParameterCache cache;
+        cache.bind (rig.processor.getState());
+
+        quarn::TrackMix mix;
+        mix.prepare (48000.0);
+        mix.beginChunk (cache, 6);
+        quarn::Buses buses;
+        buses.clear (4);
+        const float none[4] {}, ones[4] { 1.0f, 1.0f, 1.0f, 1.0f };
+        mix.mixTrack (cache, 0, none, ones, none, 4, 0, buses);
+        EXPECT_NEAR (buses.dry.left[3], c.left, 1e-6f) << c.pan;
+        EXPECT_NEAR (buses.dry.right[3], c.right, 1e-6f) << c.pan;
+        EXPECT_NEAR (buses.sends[quarn::Buses::drive].left[3], 0.5f * c.left, 1e-6f);
+        EXPECT_NEAR (buses.sends[quarn::Buses::room].right[3], 0.2f * c.right, 1e-6f);
+        EXPECT_NEAR (buses.driveRoom.left[3], 0.1f * c.left, 1e-6f);
+        EXPECT_EQ (buses.sends[quarn::Buses::echo].left[3], 0.0f);
+    }
+}
+} // namespace
