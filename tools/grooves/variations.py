@@ -61,7 +61,7 @@ def half_time(base, fill, roles):
         if r in KICKS:
             out.append(b[:8] + only(b[8:], {2, 3, 6}))
         elif t == lane:
-            out.append("".join("X" if i == 8 else (c if c in "gh" and i not in (4, 12) else ".")
+            out.append("".join("X" if i == 8 else (c if c in "gh" and i not in (4, 7, 9, 12) else ".")
                                for i, c in enumerate(b)))
         elif r in BACKBEAT:
             out.append(only(b, {8}))
@@ -154,10 +154,12 @@ def build(base, fill, roles):
 
 
 def shuffle(base, fill, roles):
+    """Hats fall into a swung eighth-and-a-sixteenth figure; the swing deepens."""
     out = []
     for b, r in zip(base, roles):
         if r == "hat":
-            out.append("".join("h" if c == "." and i % 4 == 3 else c for i, c in enumerate(b)))
+            out.append("".join("." if i % 4 == 1 else ("h" if c == "." and i % 4 == 3 else c)
+                               for i, c in enumerate(b)))
         else:
             out.append(b)
     return out, {"swing": 16}
@@ -178,13 +180,21 @@ def outro(base, fill, roles):
 
 
 def accents(base, fill, roles):
+    """Beats lean in, everything else steps back, and the hats add a 3-3-2
+    accent figure across the bar."""
     def lift(i, c):
         if c == ".":
             return c
         if i % 4 == 0:
             return "X" if c in "xo" else c
         return soften(c) if c in "xo" else ("h" if c == "g" else c)
-    return ["".join(lift(i, c) for i, c in enumerate(b)) for b in base], {}
+    out = []
+    for b, r in zip(base, roles):
+        lane = "".join(lift(i, c) for i, c in enumerate(b))
+        if r == "hat":
+            lane = "".join("X" if i in (0, 3, 6, 8, 11, 14) else c for i, c in enumerate(lane))
+        out.append(lane)
+    return out, {}
 
 
 def drop(base, fill, roles):
