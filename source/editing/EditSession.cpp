@@ -44,8 +44,8 @@ HistoryEntry EditSession::captureEntry (int firstTrack, int endTrack)
     HistoryEntry entry;
     entry.sequence = processor.snapshot();
     entry.selectedTrack = selectedTrack;
-    entry.firstMixerTrack = firstTrack;
-    for (int t = firstTrack; t < endTrack; ++t)
+    entry.firstMixerTrack = std::max (0, firstTrack);
+    for (int t = std::max (0, firstTrack); t < std::min (endTrack, maxTracks); ++t)
         entry.mixer.push_back (mixer.read (t));
     return entry;
 }

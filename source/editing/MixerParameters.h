@@ -1,19 +1,19 @@
 #pragma once
 
+#include "core/ParameterLayout.h"
 #include "document/Sequence.h"
 
 #include <juce_audio_processors/juce_audio_processors.h>
 
 #include <array>
+#include <iterator>
 
 namespace quarn
 {
 // The 12 per-track controls a track carries outside the pattern, in the
 // order mixer rows keep them.
-inline constexpr std::array<const char*, 12> mixerParameterOrder { "tune", "decay", "volume", "pan",
-                                                                    "toDrive", "toRoom", "toEcho", "toCrush",
-                                                                    "toDelay", "toReverb", "mute", "solo" };
-constexpr int mixerParameterCount = (int) mixerParameterOrder.size();
+inline constexpr const auto& mixerParameterOrder = params::trackWords;
+constexpr int mixerParameterCount = (int) std::size (mixerParameterOrder);
 
 // One track's mixer values in the parameters' own units.
 using MixerRow = std::array<float, mixerParameterCount>;
