@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <climits>
+#include <cmath>
 
 namespace quarn
 {
@@ -115,12 +116,14 @@ std::optional<HostPosition> Engine::readHost (const Sequence& s, const BlockCont
     if (! s.host || context.standalone || context.playHead == nullptr)
         return std::nullopt;
     const auto info = context.playHead->getPosition();
-    if (! info.hasValue() || ! info->getPpqPosition().hasValue())
+    // A position or tempo that is not a number is treated as missing: it
+    // would otherwise turn every frame offset into undefined arithmetic.
+    if (! info.hasValue() || ! info->getPpqPosition().hasValue() || ! std::isfinite (*info->getPpqPosition()))
         return std::nullopt;
     HostPosition host;
     host.playing = info->getIsPlaying();
     host.ppq = *info->getPpqPosition();
-    if (const auto bpm = info->getBpm())
+    if (const auto bpm = info->getBpm(); bpm.hasValue() && std::isfinite (*bpm))
         host.bpm = *bpm;
     return host;
 }

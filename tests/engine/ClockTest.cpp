@@ -157,28 +157,10 @@ TEST (Transport, StopRestartsFromTheTopAndPauseResumes)
     EXPECT_FLOAT_EQ (p.displayTempo.load(), 120.0f);
 }
 
-// A play head that reports a fixed position.
-struct FakePlayHead : juce::AudioPlayHead
-{
-    juce::Optional<PositionInfo> getPosition() const override
-    {
-        if (! answer)
-            return {};
-        PositionInfo info;
-        info.setIsPlaying (playing);
-        if (hasPpq)
-            info.setPpqPosition (ppq);
-        info.setBpm (bpm);
-        return info;
-    }
-    bool answer = true, playing = true, hasPpq = true;
-    double ppq = 10.0, bpm = 120.0;
-};
-
 TEST (Transport, FollowsTheHostPlayHead)
 {
     Rig rig;
-    FakePlayHead head;
+    quarntest::FakePlayHead head;
     rig.processor.setPlayHead (&head);
     rig.processor.edit ([] (Sequence& s) { s.host = true; });
     rig.block();
@@ -190,6 +172,23 @@ TEST (Transport, FollowsTheHostPlayHead)
     rig.block();
     EXPECT_FALSE (rig.processor.hostSynced.load());
     EXPECT_EQ (rig.processor.displayStep.load(), -1);
+    rig.processor.setPlayHead (nullptr);
+}
+
+TEST (Transport, ValuesThatAreNotNumbersFromTheHostAreIgnored)
+{
+    Rig rig;
+    quarntest::FakePlayHead head;
+    head.bpm = std::nan ("");
+    rig.processor.setPlayHead (&head);
+    rig.processor.edit ([] (Sequence& s) { s.host = true; });
+    rig.block();
+    EXPECT_TRUE (rig.processor.hostSynced.load());
+    EXPECT_FLOAT_EQ (rig.processor.displayTempo.load(), 124.0f); // the internal tempo
+
+    head.ppq = std::nan ("");
+    rig.block();
+    EXPECT_FALSE (rig.processor.hostSynced.load());
     rig.processor.setPlayHead (nullptr);
 }
 

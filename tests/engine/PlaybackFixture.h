@@ -96,6 +96,24 @@ struct Rig
     juce::MidiBuffer midi;
 };
 
+// A play head that reports what the test sets.
+struct FakePlayHead : juce::AudioPlayHead
+{
+    juce::Optional<PositionInfo> getPosition() const override
+    {
+        if (! answer)
+            return {};
+        PositionInfo info;
+        info.setIsPlaying (playing);
+        if (hasPpq)
+            info.setPpqPosition (ppq);
+        info.setBpm (bpm);
+        return info;
+    }
+    bool answer = true, playing = true, hasPpq = true;
+    double ppq = 10.0, bpm = 120.0;
+};
+
 // Frames where the signal jumps up: a hit started there.
 inline std::vector<int> onsets (const std::vector<float>& x, float jump = 0.05f)
 {

@@ -54,6 +54,28 @@ TEST (Playback, AGrooveLandsOnExactFrames)
     EXPECT_EQ (found, expected);
 }
 
+TEST (Playback, FollowsTheHostSongPosition)
+{
+    Rig rig;
+    quarntest::FakePlayHead head;
+    head.ppq = 2.0; // sixteenth 8
+    rig.processor.setPlayHead (&head);
+    rig.processor.edit ([] (Sequence& s) {
+        s.host = true;
+        put (s, 0, 8);
+        put (s, 0, 9);
+    });
+    std::vector<float> out;
+    for (int k = 0; k < 30; ++k)
+    {
+        const float* l = rig.block();
+        out.insert (out.end(), l, l + 256);
+        head.ppq += 256.0 / 24000.0; // a beat is 24,000 frames at 120 BPM
+    }
+    EXPECT_EQ (quarntest::onsets (out), (std::vector<int> { 0, 6000 }));
+    rig.processor.setPlayHead (nullptr);
+}
+
 TEST (Playback, ASuppressedStepIsSkippedInThisPassOnly)
 {
     Rig rig;
