@@ -9,8 +9,8 @@ namespace quarn
 {
 using RowSteps = std::array<std::array<Step, stepsPerBlock>, maxBlocks>;
 
-// One whole track row as the track clipboard holds it. A lane of -1 marks
-// a steps-only row.
+// One whole track row as the track clipboard holds it (the editor surface
+// knows it as Surface::CopiedRow). A lane of -1 marks a steps-only row.
 struct CopiedRow
 {
     RowSteps steps {};

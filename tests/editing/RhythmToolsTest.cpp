@@ -237,6 +237,20 @@ TEST_F (RhythmCommands, StaleOrDismissedMenusDoNothing)
     EXPECT_EQ (onPositions (pattern(), 1, 0, 16).size(), 16u);
 }
 
+TEST_F (RhythmCommands, AHostProgramChangeWhileTheMenuIsOpenDropsTheChoice)
+{
+    makePattern (3, 16);
+    hit (1, 0);
+    session.selectedTrack = 1;
+    const auto ticket = session.openMenu();
+    processor.setCurrentProgram (2);
+    const auto loaded = pattern();
+    session.blockMenuResult (ticket, reverseSteps);
+    for (int p = 0; p < loaded.length(); ++p)
+        EXPECT_EQ (pattern().stepAt (1, p), loaded.stepAt (1, p));
+    EXPECT_FALSE (session.canUndo());
+}
+
 TEST_F (RhythmCommands, EuclideanDialogOpensWithTheCycleAndItsResultIsChecked)
 {
     makePattern (3, 32);
