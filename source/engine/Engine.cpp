@@ -98,6 +98,7 @@ void Engine::render (juce::AudioBuffer<float>& buffer, juce::MidiBuffer& midi, c
     takeAudition();
     previews.takeRequest (*bank);
     // Pads from the editor are drained here by MIDI input and pads.
+    beginClips();
 
     float* left = buffer.getWritePointer (0);
     float* right = buffer.getWritePointer (1);
@@ -233,6 +234,7 @@ void Engine::finishBlock (float* left, float* right, int frames, bool nonRealtim
     transport.displayStep->store (shown.step);
     transport.displayBlock->store (shown.block);
     voices.lowerHighWaterMark();
+    ClipPlayer::publishDisplay (*sequence, clipVoices(), *transport.clipDisplayTrack, *transport.clipDisplayPosition);
 
     float peakLeft = transport.peakLeft->load(), peakRight = transport.peakRight->load();
     mix.updatePeaks (peakLeft, peakRight, frames);
@@ -285,6 +287,14 @@ void Engine::restartClip (int track, int velocity) noexcept
     transport.clipDisplayTrack->store (track);
 }
 
+// The audio tracks of this block and the pattern position they follow.
+void Engine::beginClips() noexcept
+{
+    clipTimeline = { block.running, block.position, block.samplesPerStep, block.range.start, block.range.end };
+    clips.beginBlock (*sequence, *parameters, sampleRate, block.running, midiInput->getNumEvents() == 0,
+                      clipVoices());
+}
+
 void Engine::stopClips() noexcept
 {
     clipPosition.fill (-1.0);
@@ -297,10 +307,14 @@ void Engine::stopClips() noexcept
 
 bool Engine::hasClipEntries() const noexcept
 {
-    return false;
+    return clips.hasEntries();
 }
 
-void Engine::renderClips (int, int, int) noexcept {}
+void Engine::renderClips (int blockFrame, int first, int count) noexcept
+{
+    if (clips.hasEntries())
+        clips.render (clipTimeline, blockFrame - first, first, count, clipVoices(), accumulators);
+}
 
 // ---------------------------------------------------------------------------
 // MIDI input hook

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "document/Sequence.h"
+#include "engine/ClipPlayer.h"
 #include "engine/Clock.h"
 #include "engine/GroovePreview.h"
 #include "engine/LiveRecording.h"
@@ -101,6 +102,7 @@ public:
     int getScratchCapacity() const noexcept { return scratchCapacity; }
     const VoicePool& voicePool() const noexcept { return voices; }
     const Scheduler& scheduler() const noexcept { return events; }
+    const ClipPlayer& clipPlayer() const noexcept { return clips; }
 
     std::array<int64_t, maxTracks> suppressedStep {};
     std::array<double, maxTracks> clipPosition {};
@@ -118,6 +120,8 @@ private:
     void finishBlock (float* left, float* right, int frames, bool nonRealtime) noexcept;
     void restartClip (int track, int velocity) noexcept;
     void stopClips() noexcept;
+    void beginClips() noexcept;
+    ClipVoices clipVoices() noexcept { return { clipPosition, clipGain }; }
 
     // Audio-track playback hook: whether the block has clip entries, and the
     // clips' frames [first, first + count) of the chunk (block frame given)
@@ -145,6 +149,8 @@ private:
     Mix mix;
     GroovePreview groovePreview;
     TrackAccumulators accumulators;
+    ClipPlayer clips;
+    ClipTimeline clipTimeline;
     std::vector<float> previewScratch;
     std::atomic<int32_t> auditionRequest { -1 };
 
