@@ -66,8 +66,10 @@ public:
     void audition (int track, int pitch, int velocity);
     void previewSound (int sound);
 
-    // Plays another (prepared) processor in place of this one's output, or
-    // stops doing so with nullptr; this processor itself is refused.
+    // Plays another processor in place of this one's output, or stops doing
+    // so with nullptr; this processor itself is refused. Give the preview its
+    // play configuration and prepare it before installing it, and remove it
+    // before destroying it (removal waits for a block that is rendering it).
     void setGroovePreview (Processor* preview);
 
     juce::AudioProcessorValueTreeState& getState() noexcept { return state; }

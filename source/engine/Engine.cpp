@@ -73,6 +73,9 @@ int Engine::chunkLength (int framesLeft, int capacity) noexcept
 
 void Engine::requestAudition (int track, int pitch, int velocity) noexcept
 {
+    // Values that do not fit their bits would play some other track or note.
+    if (track < 0 || track >= maxTracks || pitch < 0 || pitch > 127 || velocity < 0 || velocity > 127)
+        return;
     const int32_t word = (track & 0xFF) | (((pitch & 0x7F) | ((velocity & 0x7F) << 7)) << 8);
     auditionRequest.store (word, std::memory_order_release);
 }

@@ -117,6 +117,11 @@ TEST (Playback, AuditionIsOneWordTakenAtTheNextBlock)
     rig.processor.audition (10, 60, 100); // beyond the six tracks
     rig.block();
     EXPECT_EQ (pool.voicesInUse(), 1);
+
+    rig.processor.audition (257, 60, 100); // would wrap to track 1
+    rig.processor.audition (1, 128, 100);
+    rig.block();
+    EXPECT_EQ (pool.voicesInUse(), 1);
 }
 
 TEST (Playback, PadsMaySoundBeyondThePattern)
