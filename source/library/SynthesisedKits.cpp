@@ -220,25 +220,23 @@ namespace
         originals::Renderer renderer (instrument, kit, sources);
         const auto n = (size_t) renderer.length();
         std::array<std::vector<float>, originals::sourceCount> buffers;
-        float* targets[originals::sourceCount] = {};
-        float unused = 0.0f;
+        std::vector<size_t> active;
         for (size_t a = 0; a < buffers.size(); ++a)
         {
-            if ((sources >> a & 1u) != 0)
-                buffers[a].resize (n);
-            targets[a] = buffers[a].empty() ? &unused : buffers[a].data();
+            if ((sources >> a & 1u) == 0)
+                continue;
+            buffers[a].resize (n);
+            active.push_back (a);
         }
         float out[originals::sourceCount] = {};
         for (size_t i = 0; i < n; ++i)
         {
             renderer.next (out);
-            for (size_t a = 0; a < buffers.size(); ++a)
-                if (targets[a] != &unused)
-                    targets[a][i] = out[a];
+            for (auto a : active)
+                buffers[a][i] = out[a];
         }
-        for (auto& b : buffers)
-            if (! b.empty())
-                finish (b);
+        for (auto a : active)
+            finish (buffers[a]);
         return buffers;
     }
 } // namespace
