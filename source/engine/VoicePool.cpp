@@ -14,6 +14,15 @@ namespace
     constexpr double silentEnvelope = 0.00005;
 
     void freeSlot (Voice& v) noexcept { v.sample = nullptr; }
+
+    // The sample between frames k and k + 1; the fraction in single precision
+    // is as exact as the float result and much cheaper per voice-frame.
+    inline float interpolate (const float* sample, double position) noexcept
+    {
+        const auto k = (int) position;
+        const float s0 = sample[k], fraction = (float) (position - k);
+        return s0 + (sample[k + 1] - s0) * fraction;
+    }
 } // namespace
 
 void VoicePool::prepare (double newSampleRate) noexcept
@@ -170,9 +179,7 @@ bool VoicePool::renderVoice (Voice& v, float* dest, int count) const noexcept
             const double factor = hold > 0 ? decay : decay * release;
             for (int j = 0; j < run; ++j)
             {
-                const auto k = (int) position;
-                const double s0 = sample[k];
-                out[j] += (float) ((s0 + (sample[k + 1] - s0) * (position - k)) * gain * envelope);
+                out[j] += interpolate (sample, position) * (float) (gain * envelope);
                 position += rate;
                 envelope *= factor;
             }
@@ -187,8 +194,7 @@ bool VoicePool::renderVoice (Voice& v, float* dest, int count) const noexcept
         const auto k = (int) position;
         if (k >= last || envelope < silentEnvelope)
             return false;
-        const double s0 = sample[k];
-        dest[f] += (float) ((s0 + (sample[k + 1] - s0) * (position - k)) * gain * envelope);
+        dest[f] += interpolate (sample, position) * (float) (gain * envelope);
         position += rate;
         envelope *= decay;
         if (hold > 0)
