@@ -272,3 +272,23 @@ TEST (TrackMix, StereoSourcesPanAndNarrow)
     }
 }
 } // namespace
+
+namespace
+{
+TEST (Mix, OnceEveryTailHasDiedTheOutputIsExactlySilent)
+{
+    Rig rig (256, 48000.0, true);
+    rig.processor.audition (0, 60, 127);
+    float lastSound = 0.0f;
+    int silentBlocks = 0;
+    for (int k = 0; k < 48000 * 10 / 256; ++k)
+    {
+        rig.block();
+        const float level = rig.buffer.getMagnitude (0, 0, 256) + rig.buffer.getMagnitude (1, 0, 256);
+        silentBlocks = level == 0.0f ? silentBlocks + 1 : 0;
+        lastSound = level > 0.0f ? (float) k : lastSound;
+    }
+    EXPECT_GT (silentBlocks, 48000 * 2 / 256); // the room and drive have stopped for seconds
+    EXPECT_GT (lastSound, 10.0f);              // and did ring on after the hit
+}
+} // namespace
