@@ -277,3 +277,38 @@ TEST (ImportClipFile, RefusesRandomBytesWhateverTheExtension)
     }
 }
 } // namespace
+
+namespace
+{
+// Damaged files of every format: flipped bytes anywhere. Each decode either
+// gives a well-formed clip or one of the decoding messages.
+TEST (DecodeClip, DamagedFilesNeverCrash)
+{
+    const juce::StringArray messages { clipMessages::unsupported, clipMessages::decodedTooLarge,
+                                       clipMessages::undecodable };
+    juce::Random random (2024);
+    for (const char* kind : { "wav", "aiff", "flac", "ogg" })
+    {
+        const auto good = encode (kind, makeAudio (2, 4000), 44100.0, juce::String (kind) == "wav" ? 16 : 24);
+        for (int round = 0; round < 40; ++round)
+        {
+            juce::MemoryBlock damaged (good);
+            const int flips = 1 + random.nextInt (8);
+            for (int k = 0; k < flips; ++k)
+                damaged[(size_t) random.nextInt ((int) damaged.getSize())] = (char) random.nextInt (256);
+            juce::String error;
+            const auto clip = decodeClip ("damaged", damaged, error);
+            if (clip == nullptr)
+            {
+                EXPECT_TRUE (messages.contains (error)) << kind << ": " << error;
+                continue;
+            }
+            ASSERT_GE (clip->length(), 2);
+            ASSERT_TRUE (clip->channels() == 1 || clip->channels() == 2);
+            for (int c = 0; c < clip->channels(); ++c)
+                for (int i = 0; i < clip->length(); ++i)
+                    ASSERT_TRUE (std::isfinite (clip->audio.getSample (c, i)));
+        }
+    }
+}
+} // namespace
