@@ -29,8 +29,8 @@ std::shared_ptr<const ClipMedia> readClipForImport (const Sequence& pattern, con
 
 int placeClip (Sequence& s, std::shared_ptr<const ClipMedia> media, bool asNewTrack, int selectedTrack, double tempo)
 {
-    const int track = asNewTrack ? s.tracks : std::clamp (selectedTrack, 0, std::max (0, s.tracks - 1));
-    if (track >= maxTracks)
+    const int track = asNewTrack ? s.tracks : selectedTrack;
+    if (track < 0 || track >= maxTracks || (! asNewTrack && track >= s.tracks))
         return -1;
 
     auto region = std::make_shared<AudioRegion>();
@@ -99,14 +99,11 @@ int importClipIntoPattern (Processor& processor, const juce::File& file, bool as
 
     const double tempo = tempoInUse (processor);
     int track = -1;
-    processor.edit ([&] (Sequence& s) {
-        if (asNewTrack && s.tracks >= maxTracks)
-            return;
-        track = placeClip (s, media, asNewTrack, selectedTrack, tempo);
-    });
+    processor.edit ([&] (Sequence& s) { track = placeClip (s, media, asNewTrack, selectedTrack, tempo); });
     if (track < 0)
     {
-        error = clipMessages::tooManyTracks;
+        // The pattern filled up, or the selected track went away, meanwhile.
+        error = asNewTrack ? clipMessages::tooManyTracks : clipMessages::destinationChanged;
         return -1;
     }
     if (asNewTrack)

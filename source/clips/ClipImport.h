@@ -31,7 +31,8 @@ std::shared_ptr<const ClipMedia> readClipForImport (const Sequence& pattern, con
 // The edit of an import: appends a new audio track (sound lane 0) or
 // replaces the clip of the selected track, keeping the start step of the
 // clip it replaces, and lengthens the pattern when the clip needs more
-// steps. Returns the track that holds the clip.
+// steps. Returns the track that holds the clip, or -1 (nothing changed)
+// when there is no room for a new track or the selected track does not exist.
 int placeClip (Sequence& pattern, std::shared_ptr<const ClipMedia> media, bool asNewTrack, int selectedTrack,
                double tempo);
 

@@ -65,6 +65,19 @@ TEST (PlaceClip, ReplacingKeepsTheStartStepOfTheOldClip)
     EXPECT_EQ (s.length(), 48);
 }
 
+TEST (PlaceClip, RefusesAFullPatternOrAMissingTrack)
+{
+    Sequence s;
+    s.tracks = maxTracks;
+    EXPECT_EQ (placeClip (s, twoSeconds(), true, 0, 120.0), -1);
+    s.tracks = 3;
+    EXPECT_EQ (placeClip (s, twoSeconds(), false, 3, 120.0), -1);
+    EXPECT_EQ (placeClip (s, twoSeconds(), false, -1, 120.0), -1);
+    for (const auto& region : s.regions)
+        EXPECT_EQ (region, nullptr);
+    EXPECT_EQ (s.length(), 16);
+}
+
 TEST (ReadClipForImport, RefusesANewTrackOfAFullPatternBeforeReadingTheFile)
 {
     Sequence s;
