@@ -1,13 +1,17 @@
 #include "clips/AudioRegion.h"
 #include "clips/ClipDecoding.h"
 #include "clips/ClipMedia.h"
+#include "core/ParameterCache.h"
 #include "core/Processor.h"
+#include "engine/ClipPlayer.h"
+#include "engine/TrackAccumulators.h"
 #include "library/Bank.h"
 
 #include <juce_audio_formats/juce_audio_formats.h>
 
 #include <benchmark/benchmark.h>
 
+#include <cmath>
 #include <memory>
 
 namespace
@@ -113,4 +117,45 @@ void thirtyTwoAudioTracks (benchmark::State& run)
                                                benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }
 BENCHMARK (thirtyTwoAudioTracks)->Arg (0)->Arg (1);
+
+// The clip player alone on the same 32 tracks: its share of the cost above.
+void thirtyTwoClipEntries (benchmark::State& run)
+{
+    std::array<std::atomic<float>, quarn::maxTracks> tune {}, volume {};
+    quarn::ParameterCache parameters;
+    for (int t = 0; t < quarn::maxTracks; ++t)
+    {
+        tune[(size_t) t] = (float) (t % 5) - 2.0f;
+        parameters.tune[(size_t) t] = &tune[(size_t) t];
+        parameters.volume[(size_t) t] = &volume[(size_t) t];
+    }
+    quarn::Sequence pattern;
+    pattern.tracks = 32;
+    const auto clip = noiseClip (20, 44100.0);
+    for (int t = 0; t < 32; ++t)
+    {
+        auto region = std::make_shared<quarn::AudioRegion>();
+        quarn::setMedia (*region, clip);
+        region->loop = true;
+        pattern.regions[(size_t) t] = region;
+    }
+    std::array<double, quarn::maxTracks> position {};
+    std::array<float, quarn::maxTracks> gain {};
+    position.fill (-1.0);
+    quarn::ClipVoices voices { position, gain };
+    quarn::ClipPlayer player;
+    quarn::TrackAccumulators out;
+    double at = 0.0;
+    for (auto _ : run)
+    {
+        const quarn::ClipTimeline timeline { true, at, 6000.0, 0, pattern.length() };
+        player.beginBlock (pattern, parameters, rate, true, true, voices);
+        player.render (timeline, 0, 0, blockSize, voices, out);
+        out.clear();
+        at = std::fmod (at + blockSize / 6000.0, 16.0);
+    }
+    run.counters["core"] = benchmark::Counter ((double) run.iterations() * blockSize / rate,
+                                               benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+}
+BENCHMARK (thirtyTwoClipEntries);
 } // namespace
