@@ -9,6 +9,7 @@
 #include "core/Processor.h"
 #include "export/ProcessorClip.h"
 #include "library/Programs.h"
+#include "../tests/support/ProcessorAccess.h"
 
 #include <benchmark/benchmark.h>
 #include <juce_audio_formats/juce_audio_formats.h>
@@ -162,6 +163,7 @@ void fullPoolEveryEffect (benchmark::State& run)
     processor.prepareToPlay (rate, blockSize);
     processor.play();
     playBlocks (run, processor, rate, (int) (rate / blockSize) * 4); // four seconds to fill the pool
+    run.counters["voices"] = ProcessorTestAccess::engine (processor).voicePool().voicesInUse();
 }
 BENCHMARK (fullPoolEveryEffect)->Arg (44100)->Arg (48000)->Arg (96000);
 
