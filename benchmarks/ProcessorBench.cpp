@@ -168,7 +168,7 @@ void fullPoolEveryEffect (benchmark::State& run)
 BENCHMARK (fullPoolEveryEffect)->Arg (44100)->Arg (48000)->Arg (96000);
 
 // ---------------------------------------------------------------------------
-// Audio clips
+// Audio clips (32 audio tracks playing: ClipBench)
 
 std::shared_ptr<const ClipMedia> noiseClip (double seconds)
 {
@@ -198,24 +198,6 @@ void setClip (Sequence& s, int track, const std::shared_ptr<const ClipMedia>& me
     s.pageForWrite (0)[(size_t) track][0].on = true;
 }
 
-// 32 audio tracks, each looping its own stereo clip from the first step.
-void audioTracks (benchmark::State& run)
-{
-    const double rate = 48000.0;
-    Processor processor;
-    const auto media = noiseClip (8.0);
-    processor.edit ([&media] (Sequence& s) {
-        s = Sequence();
-        s.host = false;
-        s.tracks = 32;
-        for (int t = 0; t < 32; ++t)
-            setClip (s, t, media);
-    });
-    processor.prepareToPlay (rate, blockSize);
-    processor.play();
-    playBlocks (run, processor, rate, 0);
-}
-BENCHMARK (audioTracks);
 
 // ---------------------------------------------------------------------------
 // The largest pattern: 256 tracks over 1,024 steps, every step set, with a
