@@ -30,8 +30,15 @@ ProgressBar::ProgressBar (int64_t totalFrames, double sampleRate, bool wanted)
 
 ProgressBar::~ProgressBar()
 {
+    finish();
+}
+
+void ProgressBar::finish()
+{
     if (drawn)
         std::fputs ("\n", stderr);
+    drawn = false;
+    enabled = false;
 }
 
 void ProgressBar::update (int64_t framesDone)

@@ -13,6 +13,8 @@ public:
     ~ProgressBar();
 
     void update (int64_t framesDone);
+    // Ends the bar's line, so that what is printed next starts on its own.
+    void finish();
 
 private:
     void draw (int64_t framesDone);

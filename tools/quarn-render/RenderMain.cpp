@@ -35,6 +35,7 @@ int renderFile (const RenderOptions& options)
     ProgressBar bar (length.total(), options.sampleRate, ! options.quiet);
     const auto started = juce::Time::getMillisecondCounterHiRes();
     const auto result = renderInto (processor, length, options, file, [&bar] (int64_t done) { bar.update (done); });
+    bar.finish();
     if (! result.written)
         return fail (file.error().isNotEmpty() ? file.error()
                                                : "the output could not be written: " + options.out.getFullPathName());
