@@ -1,4 +1,5 @@
 #include "core/PluginState.h"
+#include "support/TempFolder.h"
 #include "core/PresetActions.h"
 #include "core/Processor.h"
 #include "document/PresetFile.h"
@@ -12,10 +13,9 @@ using namespace quarn;
 
 struct Presets : ::testing::Test
 {
-    juce::File folder = juce::File::getSpecialLocation (juce::File::tempDirectory)
-                            .getNonexistentChildFile ("quarn-presets", "", false);
+    juce::File folder = quarntest::uniqueTempFolder ("quarn-presets");
 
-    void SetUp() override { ASSERT_TRUE (folder.createDirectory()); }
+    void SetUp() override { ASSERT_TRUE (folder.isDirectory()); }
     void TearDown() override { folder.deleteRecursively(); }
 
     static std::string title (Processor& p) { return p.snapshot().titleText(); }

@@ -1,4 +1,5 @@
 #include "EditingFixture.h"
+#include "support/TempFolder.h"
 
 #include "clips/AudioRegion.h"
 
@@ -168,9 +169,8 @@ TEST_F (History, MixerRowsAreRestoredAsHostNotifiedChanges)
 
 TEST_F (History, FullLoadsAndPresetFilesEmptyTheHistory)
 {
-    const auto folder = juce::File::getSpecialLocation (juce::File::tempDirectory)
-                            .getNonexistentChildFile ("quarn-history", "", false);
-    ASSERT_TRUE (folder.createDirectory());
+    const auto folder = quarntest::uniqueTempFolder ("quarn-history");
+    ASSERT_TRUE (folder.isDirectory());
 
     auto record = [this] {
         recordedSwing (10);

@@ -1,4 +1,5 @@
 #include "library/Favourites.h"
+#include "support/TempFolder.h"
 
 #include <gtest/gtest.h>
 
@@ -8,7 +9,7 @@ using namespace quarn;
 
 struct Favourites : ::testing::Test
 {
-    juce::File root = juce::File::getSpecialLocation (juce::File::tempDirectory).getNonexistentChildFile ("favourites", "");
+    juce::File root = quarntest::uniqueTempFolder ("favourites");
     juce::File folder = root.getChildFile ("Favourite grooves");
 
     void SetUp() override { ASSERT_TRUE (folder.createDirectory().wasOk()); }
