@@ -21,6 +21,15 @@ namespace
 using namespace quarn;
 constexpr int blockSize = 256;
 
+// The library stays built for the whole process once a benchmark here has
+// used it, so that each run measures processing, not the library build
+// (BankBench measures that; scripts/bench runs it in a process of its own).
+std::shared_ptr<const Bank> library()
+{
+    static const auto held = acquireBank();
+    return held;
+}
+
 void reportRealTime (benchmark::State& run, double rate)
 {
     const double audioSeconds = (double) run.iterations() * blockSize / rate;
@@ -56,7 +65,7 @@ void startProgram (Processor& processor, int program, double rate)
 int densestProgram()
 {
     static const int densest = [] {
-        const auto bank = acquireBank();
+        const auto bank = library();
         const auto& catalogue = programCatalogue();
         int best = 0;
         double bestRate = 0.0;
@@ -84,7 +93,7 @@ int densestProgram()
 // parameters, program 0 and the audio copy, the library already built.
 void secondInstance (benchmark::State& run)
 {
-    const Processor first;
+    const Processor first (library());
     for (auto _ : run)
     {
         auto second = std::make_unique<Processor>();
@@ -102,7 +111,7 @@ BENCHMARK (secondInstance)->Unit (benchmark::kMillisecond)->UseRealTime();
 void stoppedSilent (benchmark::State& run)
 {
     const double rate = (double) run.range (0);
-    Processor processor;
+    Processor processor (library());
     processor.prepareToPlay (rate, blockSize);
     playBlocks (run, processor, rate, 4000); // every start-up tail has died
 }
@@ -111,7 +120,7 @@ BENCHMARK (stoppedSilent)->Arg (44100)->Arg (48000)->Arg (96000);
 void factoryProgramZero (benchmark::State& run)
 {
     const double rate = (double) run.range (0);
-    Processor processor;
+    Processor processor (library());
     startProgram (processor, 0, rate);
     playBlocks (run, processor, rate, 0);
 }
@@ -120,7 +129,7 @@ BENCHMARK (factoryProgramZero)->Arg (44100)->Arg (48000)->Arg (96000);
 void densestGroove (benchmark::State& run)
 {
     const double rate = (double) run.range (0);
-    Processor processor;
+    Processor processor (library());
     const int program = densestProgram();
     startProgram (processor, program, rate);
     run.SetLabel (programCatalogue().name (program).toStdString() + " (program " + std::to_string (program) + ")");
@@ -139,7 +148,7 @@ void setEveryTrack (Processor& processor, const char* word, int tracks, float va
 void fullPoolEveryEffect (benchmark::State& run)
 {
     const double rate = (double) run.range (0);
-    Processor processor;
+    Processor processor (library());
     constexpr int tracks = 64;
     processor.edit ([] (Sequence& s) {
         const auto lanes = s.lanes;
@@ -225,7 +234,7 @@ struct LargestPattern
         processor.edit ([&media] (Sequence& s) { s = largestPattern (media); });
         processor.prepareToPlay (48000.0, blockSize);
     }
-    Processor processor;
+    Processor processor { library() };
 };
 
 void saveAndRestoreWithClips (benchmark::State& run)
