@@ -24,6 +24,7 @@ Processor::Processor (std::shared_ptr<const Bank> bankToPlay)
 {
     parameters.bind (state);
     engine.connect (parameters, *bank, transportLink());
+    engine.connectLiveInput ({ &padQueue, &padHitCounts, &recordedHits, &recordArmed, &audioEpoch });
 
     // The start-up pattern: the audio copy owns 64 private pages so that a
     // refresh only ever copies step data, never allocates.
@@ -67,12 +68,14 @@ void Processor::prepareToPlay (double newSampleRate, int maxBlockSize)
     displayBlock = -1;
     peakLeft = 0.0f;
     peakRight = 0.0f;
+    padQueue.discard();
     engine.prepare (newSampleRate, maxBlockSize);
 }
 
 void Processor::reset()
 {
     engine.reset();
+    padQueue.discard();
     peakLeft = 0.0f;
     peakRight = 0.0f;
 }
@@ -154,10 +157,7 @@ bool Processor::mergeRecordedHitsLocked()
 
 void Processor::recordHit (int track, int frame, int velocity, int pitch, const RecordingClock& clock) noexcept
 {
-    const auto step = recordLiveHit (recordedHits, audioSequence, clock, recordArmed.load(), track, frame, velocity,
-                                     pitch, audioEpoch);
-    if (step >= 0)
-        engine.suppressedStep[(size_t) track] = step;
+    engine.recordHit (track, frame, velocity, pitch, clock);
 }
 
 int Processor::retiredRegionCount() const
@@ -294,6 +294,12 @@ void Processor::setRecording (bool arm)
 void Processor::audition (int track, int pitch, int velocity)
 {
     engine.requestAudition (track, pitch, velocity);
+}
+
+void Processor::triggerPad (int pad, int velocity)
+{
+    if (pad >= 0 && pad < 16)
+        padQueue.push (pad, std::clamp (velocity, 1, 127));
 }
 
 void Processor::previewSound (int sound)

@@ -8,6 +8,7 @@
 
 #include <juce_audio_processors/juce_audio_processors.h>
 
+#include <array>
 #include <atomic>
 #include <functional>
 #include <memory>
@@ -64,6 +65,9 @@ public:
     // Editor requests taken at the start of the next block; a later request
     // before then replaces an earlier one.
     void audition (int track, int pitch, int velocity);
+    // A performance pad 0..15 (others are ignored), velocity clamped to
+    // 1..127; a press that finds the pad queue full is dropped.
+    void triggerPad (int pad, int velocity);
     void previewSound (int sound);
 
     // Plays another processor in place of this one's output, or stops doing
@@ -100,6 +104,8 @@ public:
     std::atomic<float> peakLeft { 0.0f }, peakRight { 0.0f };
     std::atomic<int32_t> clipDisplayTrack { -1 };
     std::atomic<double> clipDisplayPosition { -1.0 };
+    // Live hits per pad/track 0..15 (MIDI, pads), polled by the pads panel.
+    std::array<std::atomic<int32_t>, 16> padHitCounts {};
 
 protected:
     // Called by the timer; also callable from tests that drive time by hand.
@@ -126,6 +132,7 @@ private:
     int32_t audioEpoch = 1;
     std::vector<std::shared_ptr<AudioRegion>> retiredRegions;
     RecordedHits recordedHits;
+    PadQueue padQueue;
     std::atomic<bool> stateChanged { false };
 
     double sampleRate = 48000.0;

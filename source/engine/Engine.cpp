@@ -100,7 +100,8 @@ void Engine::render (juce::AudioBuffer<float>& buffer, juce::MidiBuffer& midi, c
     beginBlock (s, context);
     takeAudition();
     previews.takeRequest (*bank);
-    // Pads from the editor are drained here by MIDI input and pads.
+    takePads(); // before the clips, so that a pad on an idle audio track joins this block
+    beginMidi (midi);
     beginClips();
 
     float* left = buffer.getWritePointer (0);
@@ -112,6 +113,7 @@ void Engine::render (juce::AudioBuffer<float>& buffer, juce::MidiBuffer& midi, c
         done += n;
     }
     finishBlock (left, right, frames, context.nonRealtime);
+    endMidi();
     midiInput = nullptr;
 }
 
@@ -317,15 +319,5 @@ void Engine::renderClips (int blockFrame, int first, int count) noexcept
 {
     if (clips.hasEntries())
         clips.render (clipTimeline, blockFrame - first, first, count, clipVoices(), accumulators);
-}
-
-// ---------------------------------------------------------------------------
-// MIDI input hook
-
-void Engine::handleMidiUpTo (int) noexcept {}
-
-int Engine::nextMidiFrame() const noexcept
-{
-    return INT32_MAX;
 }
 } // namespace quarn

@@ -5,7 +5,9 @@
 #include "engine/Clock.h"
 #include "engine/GroovePreview.h"
 #include "engine/LiveRecording.h"
+#include "engine/MidiRouting.h"
 #include "engine/Mix.h"
+#include "engine/PadQueue.h"
 #include "engine/Previews.h"
 #include "engine/Scheduler.h"
 #include "engine/TrackAccumulators.h"
@@ -47,6 +49,17 @@ struct TransportLink
     std::atomic<double>* clipDisplayPosition = nullptr;
 };
 
+// The processor's live-input state: the editor's pad queue, the hit
+// counters the pads panel polls, and what recording a live hit needs.
+struct LiveInputLink
+{
+    PadQueue* padQueue = nullptr;
+    std::array<std::atomic<int32_t>, 16>* padHitCounts = nullptr;
+    RecordedHits* recordedHits = nullptr;
+    const std::atomic<bool>* recordArmed = nullptr;
+    const int32_t* audioEpoch = nullptr; // written by the audio thread only
+};
+
 // Where a block comes from: the host's play head (may be null) and whether
 // the plug-in runs as the stand-alone application.
 struct BlockContext
@@ -67,6 +80,7 @@ public:
 
     // Called once by the owner before the first block.
     void connect (const ParameterCache& parameters, const Bank& bank, const TransportLink& transport);
+    void connectLiveInput (const LiveInputLink& link) noexcept { live = link; }
 
     void prepare (double sampleRate, int maxBlockSize);
     void reset() noexcept;
@@ -93,6 +107,11 @@ public:
     void requestAudition (int track, int pitch, int velocity) noexcept;
     void requestPreview (int sound) noexcept { previews.request (sound); }
     void installGroovePreview (juce::AudioProcessor* source) noexcept { groovePreview.install (source); }
+
+    // Audio thread: records a live hit of a track at a frame of the current
+    // block and keeps the sequencer from replaying that step in this pass.
+    // Does nothing unless armed and running.
+    void recordHit (int track, int frame, int velocity, int pitch, const RecordingClock& clock) noexcept;
 
     // The current block's clock as live recording needs it.
     RecordingClock recordingClock() const noexcept;
@@ -135,11 +154,21 @@ private:
     void handleMidiUpTo (int blockFrame) noexcept;
     int nextMidiFrame() const noexcept;
 
+    // Live input (MIDI, pads): what a block does with it.
+    void beginMidi (const juce::MidiBuffer& midi) noexcept;
+    void endMidi() noexcept;
+    void takePads() noexcept;
+    void playMidi (const MidiAction& action, int blockFrame) noexcept;
+    void playLiveHit (int track, int pitch, int velocity, double seconds, bool respondsToNoteOff,
+                      bool mayExceedTracks, int blockFrame) noexcept;
+
     const ParameterCache* parameters = nullptr;
     const Bank* bank = nullptr;
     TransportLink transport;
     const Sequence* sequence = nullptr; // the audio copy of the last block
     juce::MidiBuffer* midiInput = nullptr;
+    LiveInputLink live;
+    juce::MidiBufferIterator midiNext, midiEnd; // the unhandled messages of the block
 
     Clock clock;
     BlockClock block;

@@ -56,7 +56,7 @@ TEST (Processor, OutputsSilenceAndEmptiesTheMidiBuffer)
     processor.prepareToPlay (48000.0, 512);
     juce::AudioBuffer<float> buffer (2, 512);
     juce::MidiBuffer midi;
-    midi.addEvent (juce::MidiMessage::noteOn (10, 36, (juce::uint8) 100), 0);
+    midi.addEvent (juce::MidiMessage::controllerEvent (10, 7, 100), 0); // plays nothing
     buffer.setSample (1, 10, 0.25f);
     processor.processBlock (buffer, midi);
     EXPECT_EQ (buffer.getMagnitude (0, 0, 512), 0.0f);

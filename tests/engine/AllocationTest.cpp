@@ -81,3 +81,53 @@ TEST (EngineAllocation, AGroovePreviewNeverAllocates)
     host.processor.setGroovePreview (nullptr);
 }
 } // namespace
+
+namespace
+{
+// Recording while MIDI notes, note-offs, controllers and editor pads arrive
+// every block, in both MIDI modes.
+TEST (EngineAllocation, LiveInputAndRecordingNeverAllocate)
+{
+    Rig rig (256, 48000.0, true);
+    rig.set ("bpm", 300.0f);
+    rig.processor.edit ([] (quarn::Sequence& s) {
+        s.tracks = 20;
+        s.count = 4;
+        for (int t = 0; t < 20; ++t)
+            s.lanes[(size_t) t] = t % FixtureSounds::count;
+    });
+    rig.processor.setRecording (true);
+    rig.block();
+
+    std::size_t allocations = 0;
+    for (int k = 0; k < 200; ++k)
+    {
+        if (k == 100)
+        {
+            rig.processor.edit ([] (quarn::Sequence& s) { s.padMidi = true; });
+            rig.block(); // the pattern copy happens here, outside the counted scope
+        }
+        for (int n = 0; n < 8; ++n)
+        {
+            rig.midi.addEvent (juce::MidiMessage::noteOn (10, 36 + (k + n) % 16, (juce::uint8) 100), n * 30);
+            rig.midi.addEvent (juce::MidiMessage::noteOn (1 + n, 48 + k % 24, (juce::uint8) 90), n * 30 + 5);
+            rig.midi.addEvent (juce::MidiMessage::noteOff (1 + n, 48 + (k + 23) % 24), n * 30 + 7);
+        }
+        if (k % 10 == 9)
+            rig.midi.addEvent (juce::MidiMessage::allNotesOff (3), 250);
+        rig.processor.triggerPad (k % 16, 80);
+        rig.processor.triggerPad ((k + 7) % 16, 110);
+
+        quarntest::AllocationScope scope;
+        rig.block();
+        allocations += scope.count();
+    }
+    EXPECT_EQ (allocations, 0u);
+
+    const auto recorded = rig.processor.snapshot();
+    int on = 0;
+    for (int p = 0; p < recorded.length(); ++p)
+        on += recorded.stepAt (0, p).on ? 1 : 0;
+    EXPECT_GT (on, 0); // the hits were recorded
+}
+} // namespace

@@ -11,5 +11,7 @@ struct ProcessorTestAccess
     static juce::SpinLock& lock (Processor& p) { return p.sequenceLock; }
     static void tick (Processor& p) { p.timerCallback(); }
     static Engine& engine (Processor& p) { return p.engine; }
+    // The epoch the audio thread records with (read it on the audio thread).
+    static int32_t audioEpoch (const Processor& p) { return p.audioEpoch; }
 };
 } // namespace quarn
