@@ -39,7 +39,7 @@ void Engine::handleMidiUpTo (int blockFrame) noexcept
         const auto message = *midiNext;
         if (message.samplePosition > blockFrame)
             return;
-        const MidiInputMode mode{sequence->padMidi, sequence->midiBank, sequence->tracks};
+        const MidiInputMode mode{ sequence->padMidi, sequence->midiBank, sequence->tracks };
         playMidi (routeMidi (message.data, message.numBytes, mode), blockFrame);
     }
 }

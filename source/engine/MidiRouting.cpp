@@ -28,16 +28,16 @@ namespace
     MidiAction noteOn (int channel, int note, int velocity, int pitchedTrack, const MidiInputMode& mode) noexcept
     {
         if (mode.padMidi && channel == drumChannel && note >= firstPadNote && note <= lastPadNote)
-            return {MidiAction::Kind::pad, note - firstPadNote, 60, velocity};
+            return { MidiAction::Kind::pad, note - firstPadNote, 60, velocity };
         if (pitchedTrack >= 0)
-            return {MidiAction::Kind::pitchedNote, pitchedTrack, note, velocity};
+            return { MidiAction::Kind::pitchedNote, pitchedTrack, note, velocity };
 
         // Channel 10, or a channel whose pitched track does not exist: drum keys.
         const int place = drumKeyPlace (note);
         const int track = mode.midiBank * tracksPerMidiBank + place;
         if (place < 0 || track >= mode.tracks)
             return {};
-        return {MidiAction::Kind::drumKey, track, 60, velocity};
+        return { MidiAction::Kind::drumKey, track, 60, velocity };
     }
 } // namespace
 
@@ -59,9 +59,9 @@ MidiAction routeMidi (const uint8_t* data, int size, const MidiInputMode& mode) 
     if (status == 0x90 && d2 > 0)
         return noteOn (channel, d1, d2, pitchedTrack, mode);
     if (status == 0x80 || status == 0x90)
-        return pitchedTrack >= 0 ? MidiAction{MidiAction::Kind::releaseKey, pitchedTrack, d1, 0} : MidiAction{};
+        return pitchedTrack >= 0 ? MidiAction{ MidiAction::Kind::releaseKey, pitchedTrack, d1, 0 } : MidiAction{};
     if (status == 0xB0 && (d1 == 120 || d1 == 123))
-        return {MidiAction::Kind::releaseAll};
+        return { MidiAction::Kind::releaseAll };
     return {};
 }
 } // namespace quarn

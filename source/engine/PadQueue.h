@@ -34,7 +34,7 @@ public:
     int queued() const noexcept { return fifo.getNumReady(); }
 
 private:
-    juce::AbstractFifo fifo{entries};
+    juce::AbstractFifo fifo{ entries };
     std::array<int32_t, entries> pads{};
     std::array<int32_t, entries> velocities{};
 };

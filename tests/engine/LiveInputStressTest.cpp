@@ -61,8 +61,8 @@ TEST (LiveInputStress, RecordingWhileTheMessageThreadMergesEditsAndRestores)
     for (auto& epoch : *recorded)
         for (auto& mask : epoch)
             mask = 0;
-    std::atomic<bool> done{false};
-    std::atomic<int64_t> blocks{0};
+    std::atomic<bool> done{ false };
+    std::atomic<int64_t> blocks{ 0 };
 
     std::thread audio (
         [&]

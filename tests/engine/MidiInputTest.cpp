@@ -64,7 +64,7 @@ TEST (MidiInput, PadModeNote40PlaysPad5BeyondTheTracksAndRecordingGrowsThePatter
             s.tracks = 3;
             s.padMidi = true;
         });
-    playBlock (rig, {{noteOn (10, 40), 0}});
+    playBlock (rig, { { noteOn (10, 40), 0 } });
     const auto voices = sounding (rig);
     ASSERT_EQ (voices.size(), 1u);
     EXPECT_EQ (voices[0].track, 4);
@@ -73,7 +73,7 @@ TEST (MidiInput, PadModeNote40PlaysPad5BeyondTheTracksAndRecordingGrowsThePatter
 
     rig.processor.setRecording (true);
     rig.block();
-    playBlock (rig, {{noteOn (10, 40, 90), 0}});
+    playBlock (rig, { { noteOn (10, 40, 90), 0 } });
     EXPECT_EQ (rig.processor.audioCopy().tracks, 3); // nothing grows before the merge
     quarn::ProcessorTestAccess::tick (rig.processor);
 
@@ -89,8 +89,8 @@ TEST (MidiInput, PadModeNote40PlaysPad5BeyondTheTracksAndRecordingGrowsThePatter
 TEST (MidiInput, GeneralMidiDrumKeysPlayTheTracksOfTheBank)
 {
     Rig rig;
-    playBlock (rig, {{noteOn (10, 42), 0}, {noteOn (10, 62), 10}});
-    EXPECT_EQ (soundingTracks (rig), (std::vector<int>{2, 2}));
+    playBlock (rig, { { noteOn (10, 42), 0 }, { noteOn (10, 62), 10 } });
+    EXPECT_EQ (soundingTracks (rig), (std::vector<int>{ 2, 2 }));
     EXPECT_EQ (rig.processor.padHitCounts[2].load(), 2);
 
     rig.processor.reset();
@@ -100,15 +100,15 @@ TEST (MidiInput, GeneralMidiDrumKeysPlayTheTracksOfTheBank)
             s.tracks = 20;
             s.midiBank = 1;
         });
-    playBlock (rig, {{noteOn (10, 36), 0}, {noteOn (10, 46), 0}}); // track 21 does not exist
-    EXPECT_EQ (soundingTracks (rig), (std::vector<int>{15}));
+    playBlock (rig, { { noteOn (10, 36), 0 }, { noteOn (10, 46), 0 } }); // track 21 does not exist
+    EXPECT_EQ (soundingTracks (rig), (std::vector<int>{ 15 }));
     EXPECT_EQ (rig.processor.padHitCounts[15].load(), 1);
 }
 
 TEST (MidiInput, PitchedChannelPlaysAtTheNoteUntilItsNoteOff)
 {
     Rig rig;
-    playBlock (rig, {{noteOn (11, 72), 0}});
+    playBlock (rig, { { noteOn (11, 72), 0 } });
     auto voices = sounding (rig);
     ASSERT_EQ (voices.size(), 1u);
     EXPECT_EQ (voices[0].track, 0);
@@ -116,10 +116,10 @@ TEST (MidiInput, PitchedChannelPlaysAtTheNoteUntilItsNoteOff)
     EXPECT_NEAR (voices[0].rate, 2.0 * 32000.0 / 48000.0, 1e-9);
     EXPECT_EQ (voices[0].hold, 20 * 48000 - 256);
 
-    playBlock (rig, {{juce::MidiMessage::noteOff (11, 71), 0}, {juce::MidiMessage::noteOff (12, 72), 0}});
+    playBlock (rig, { { juce::MidiMessage::noteOff (11, 71), 0 }, { juce::MidiMessage::noteOff (12, 72), 0 } });
     EXPECT_GT (sounding (rig).at (0).hold, 0); // another key, another track: still held
 
-    playBlock (rig, {{juce::MidiMessage::noteOff (11, 72), 100}});
+    playBlock (rig, { { juce::MidiMessage::noteOff (11, 72), 100 } });
     EXPECT_EQ (sounding (rig).at (0).hold, 0);
     rig.renderLeft (48000); // the release fades it out
     EXPECT_TRUE (sounding (rig).empty());
@@ -128,7 +128,7 @@ TEST (MidiInput, PitchedChannelPlaysAtTheNoteUntilItsNoteOff)
 TEST (MidiInput, AChannelWithoutItsPitchedTrackFallsBackToDrumKeys)
 {
     Rig rig; // six tracks: channel 1 would play track 7
-    playBlock (rig, {{noteOn (1, 38), 0}, {noteOn (1, 72), 0}});
+    playBlock (rig, { { noteOn (1, 38), 0 }, { noteOn (1, 72), 0 } });
     const auto voices = sounding (rig);
     ASSERT_EQ (voices.size(), 1u);
     EXPECT_EQ (voices[0].track, 1);
@@ -138,12 +138,12 @@ TEST (MidiInput, AChannelWithoutItsPitchedTrackFallsBackToDrumKeys)
 
 TEST (MidiInput, AllSoundOffAndAllNotesOffReleaseEveryVoice)
 {
-    for (int controller : {120, 123})
+    for (int controller : { 120, 123 })
     {
         Rig rig;
-        playBlock (rig, {{noteOn (10, 36), 0}, {noteOn (11, 60), 0}, {noteOn (10, 40), 0}});
+        playBlock (rig, { { noteOn (10, 36), 0 }, { noteOn (11, 60), 0 }, { noteOn (10, 40), 0 } });
         ASSERT_EQ (sounding (rig).size(), 2u);
-        playBlock (rig, {{juce::MidiMessage::controllerEvent (5, controller, 0), 0}});
+        playBlock (rig, { { juce::MidiMessage::controllerEvent (5, controller, 0), 0 } });
         for (const auto& v : sounding (rig))
             EXPECT_EQ (v.hold, 0) << controller;
     }
@@ -153,11 +153,11 @@ TEST (MidiInput, AllSoundOffAndAllNotesOffReleaseEveryVoice)
 TEST (MidiInput, MessagesOfOneFrameAreHandledInBufferOrder)
 {
     Rig rig;
-    playBlock (rig, {{noteOn (11, 64), 50}, {juce::MidiMessage::noteOff (11, 64), 50}});
+    playBlock (rig, { { noteOn (11, 64), 50 }, { juce::MidiMessage::noteOff (11, 64), 50 } });
     EXPECT_EQ (sounding (rig).at (0).hold, 0);
 
     Rig other;
-    playBlock (other, {{juce::MidiMessage::noteOff (11, 64), 50}, {noteOn (11, 64), 50}});
+    playBlock (other, { { juce::MidiMessage::noteOff (11, 64), 50 }, { noteOn (11, 64), 50 } });
     EXPECT_GT (sounding (other).at (0).hold, 0);
 }
 
@@ -174,7 +174,7 @@ TEST (MidiInput, NotesStartAtTheirFrameAndTheBufferIsEmptiedEveryBlock)
     rig.processor.processBlock (big, rig.midi);
     EXPECT_TRUE (rig.midi.isEmpty());
     std::vector<float> left (big.getReadPointer (0), big.getReadPointer (0) + 512);
-    EXPECT_EQ (quarntest::onsets (left), (std::vector<int>{100, 300}));
+    EXPECT_EQ (quarntest::onsets (left), (std::vector<int>{ 100, 300 }));
 
     juce::AudioBuffer<float> mono (1, 256); // nothing plays, yet the buffer is emptied
     rig.midi.addEvent (noteOn (10, 36), 0);
@@ -189,7 +189,7 @@ TEST (MidiInput, ALiveHitIsHandledBeforeTheScheduledHitsOfItsFrame)
     Rig rig;
     rig.processor.edit ([] (Sequence& s) { s.pageForWrite (0)[0][0].on = true; });
     rig.processor.setRecording (true);
-    playBlock (rig, {{noteOn (10, 36, 50), 0}});
+    playBlock (rig, { { noteOn (10, 36, 50), 0 } });
     const auto voices = sounding (rig);
     ASSERT_EQ (voices.size(), 1u);
     EXPECT_FLOAT_EQ (voices[0].gain, gainOf (rig, 0, 50));
@@ -199,10 +199,10 @@ TEST (MidiInput, HitsWhileStoppedSoundButAreNotRecorded)
 {
     Rig rig;
     rig.processor.recordArmed = true; // armed, but the transport does not run
-    playBlock (rig, {{noteOn (10, 36), 0}});
+    playBlock (rig, { { noteOn (10, 36), 0 } });
     rig.processor.triggerPad (1, 100);
     rig.block();
-    EXPECT_EQ (soundingTracks (rig), (std::vector<int>{0, 1}));
+    EXPECT_EQ (soundingTracks (rig), (std::vector<int>{ 0, 1 }));
 
     quarn::ProcessorTestAccess::tick (rig.processor);
     const auto s = rig.processor.snapshot();
@@ -216,8 +216,8 @@ TEST (MidiInput, IncomingMidiOnlyPlaysButDoesNotRecord)
     Rig rig;
     rig.processor.edit ([] (Sequence& s) { s.midiOnly = true; });
     rig.processor.setRecording (true);
-    playBlock (rig, {{noteOn (10, 36), 0}});
-    EXPECT_EQ (soundingTracks (rig), (std::vector<int>{0}));
+    playBlock (rig, { { noteOn (10, 36), 0 } });
+    EXPECT_EQ (soundingTracks (rig), (std::vector<int>{ 0 }));
     EXPECT_FALSE (rig.processor.snapshot().stepAt (0, 0).on);
 }
 
@@ -230,7 +230,7 @@ TEST (MidiInput, RecordingQuantisesTheFrameOfEachHit)
     rig.processor.setRecording (true);
     for (int k = 0; k < 24; ++k) // up to frame 6,144: 1.02 sixteenths
         rig.block();
-    playBlock (rig, {{noteOn (11, 67, 80), 0}, {noteOn (10, 38, 70), 200}});
+    playBlock (rig, { { noteOn (11, 67, 80), 0 }, { noteOn (10, 38, 70), 200 } });
     const auto s = rig.processor.snapshot();
     EXPECT_TRUE (s.stepAt (0, 1).on);
     EXPECT_EQ (s.stepAt (0, 1).pitch, 67);
@@ -281,7 +281,7 @@ TEST (MidiInput, AFullPadQueueDropsThePress)
 
 TEST (MidiInput, PrepareAndResetDiscardQueuedPadsAuditionsAndPreviews)
 {
-    for (bool prepare : {false, true})
+    for (bool prepare : { false, true })
     {
         Rig rig;
         rig.processor.triggerPad (2, 100);
@@ -309,13 +309,13 @@ TEST (MidiInput, AHitJustBeforeAProgramChangeIsDropped)
 
     rig.processor.setRecording (true);
     rig.block();
-    playBlock (rig, {{noteOn (10, 36, 7), 0}}); // pending when the program changes
+    playBlock (rig, { { noteOn (10, 36, 7), 0 } }); // pending when the program changes
     rig.processor.setCurrentProgram (1);
     rig.processor.recordArmed = true;
     {
         // The block after the change still plays the old copy and its epoch.
         const juce::SpinLock::ScopedLockType hold (quarn::ProcessorTestAccess::lock (rig.processor));
-        playBlock (rig, {{noteOn (10, 38, 7), 0}});
+        playBlock (rig, { { noteOn (10, 38, 7), 0 } });
     }
     quarn::ProcessorTestAccess::tick (rig.processor);
 

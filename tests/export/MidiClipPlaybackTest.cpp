@@ -46,7 +46,7 @@ TEST (MidiClip, TheExportedFilePlayedBackWithTheMatchingBankLandsOnTheSameTracks
     std::array<bool, quarn::maxTracks> audible;
     audible.fill (true);
 
-    for (bool drumKeys : {false, true})
+    for (bool drumKeys : { false, true })
     {
         const auto file =
             quarn::testing::roundTrip (quarn::buildMidiClip (pattern, quarn::testing::fixtureSounds(), audible, 120.0,
