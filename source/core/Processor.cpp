@@ -98,7 +98,7 @@ double Processor::getTailLengthSeconds() const
     return tailLengthSeconds (tailSettingsFrom (parameters, tempo));
 }
 
-void Processor::processBlock (juce::AudioBuffer<float>& buffer, juce::MidiBuffer& midi)
+void Processor::processBlock (juce::AudioBuffer<float>& buffer, juce::MidiBuffer& midi) QUARN_NONBLOCKING
 {
     juce::ScopedNoDenormals noDenormals;
     buffer.clear();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/ParameterCache.h"
+#include "core/Realtime.h"
 #include "document/Sequence.h"
 #include "engine/Engine.h"
 #include "engine/LiveRecording.h"
@@ -30,7 +31,7 @@ public:
     void releaseResources() override {}
     void reset() override;
     bool isBusesLayoutSupported (const BusesLayout& layout) const override;
-    void processBlock (juce::AudioBuffer<float>& buffer, juce::MidiBuffer& midi) override;
+    void processBlock (juce::AudioBuffer<float>& buffer, juce::MidiBuffer& midi) QUARN_NONBLOCKING override;
     using juce::AudioProcessor::processBlock;
 
     bool acceptsMidi() const override { return true; }

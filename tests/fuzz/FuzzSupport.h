@@ -1,0 +1,43 @@
+#pragma once
+
+#include "core/Processor.h"
+
+#include <juce_events/juce_events.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <vector>
+
+// What the libFuzzer targets share: JUCE set up once for the process, a
+// check that stops the run (libFuzzer keeps the input as a crash), and the
+// fingerprint of a processor that a failed read must leave as it was.
+namespace quarnfuzz
+{
+inline void initialiseJuce()
+{
+    static juce::ScopedJuceInitialiser_GUI juce;
+}
+
+inline void check (bool condition, const char* what)
+{
+    if (condition)
+        return;
+    std::fprintf (stderr, "fuzz check failed: %s\n", what);
+    std::abort();
+}
+
+// The processor's pattern version and epoch (every edit moves them) and
+// every parameter's value.
+struct Fingerprint
+{
+    explicit Fingerprint (quarn::Processor& p) : version (p.getVersion()), epoch (p.getEpoch())
+    {
+        for (auto* parameter : p.getParameters())
+            values.push_back (parameter->getValue());
+    }
+    bool operator== (const Fingerprint& o) const { return version == o.version && epoch == o.epoch && values == o.values; }
+
+    int version, epoch;
+    std::vector<float> values;
+};
+} // namespace quarnfuzz
