@@ -47,6 +47,10 @@ namespace
         const size_t length = (size_t) std::min (size - headerBytes, declared);
         if (! xmlNestsWithin (bytes + headerBytes, length, maxNesting))
             return nullptr;
+        // A cut-off UTF-8 sequence would make JUCE's XML parser step past the
+        // end of the text; no writer produces one.
+        if (! juce::CharPointer_UTF8::isValidString (bytes + headerBytes, (int) length))
+            return nullptr;
         return juce::parseXML (juce::String::fromUTF8 (bytes + headerBytes, (int) length));
     }
 

@@ -1,6 +1,7 @@
 #include "FuzzSupport.h"
 #include "support/FixtureBank.h"
 
+#include "clips/AudioRegion.h"
 #include "document/SequenceTree.h"
 
 // readSequenceTree on trees from arbitrary bytes: the first byte picks JUCE's
@@ -21,6 +22,9 @@ juce::ValueTree treeFrom (const uint8_t* data, size_t size)
         return {};
     if (data[0] % 2 == 0)
         return juce::ValueTree::readFromData (data + 1, size - 1);
+    // As the state reader does: only valid UTF-8 reaches JUCE's XML parser.
+    if (! juce::CharPointer_UTF8::isValidString ((const char*) data + 1, (int) size - 1))
+        return {};
     const auto text = juce::String::fromUTF8 ((const char*) data + 1, (int) size - 1);
     if (const auto xml = juce::parseXML (text))
         return juce::ValueTree::fromXml (*xml);

@@ -6,11 +6,26 @@
 #include <malloc.h>
 #endif
 
+// ThreadSanitizer and AddressSanitizer bring their own operator new and
+// delete, which cannot be replaced again: under them nothing is counted (the
+// allocation checks run in the other builds).
+#if defined(__SANITIZE_THREAD__) || defined(__SANITIZE_ADDRESS__)
+    #define QUARN_COUNT_ALLOCATIONS 0
+#elif defined(__has_feature)
+    #if __has_feature(thread_sanitizer) || __has_feature(address_sanitizer)
+        #define QUARN_COUNT_ALLOCATIONS 0
+    #endif
+#endif
+#ifndef QUARN_COUNT_ALLOCATIONS
+    #define QUARN_COUNT_ALLOCATIONS 1
+#endif
+
 namespace
 {
 thread_local bool counting = false;
 thread_local std::size_t allocations = 0;
 
+#if QUARN_COUNT_ALLOCATIONS
 void* allocate (std::size_t size)
 {
     if (counting)
@@ -43,8 +58,10 @@ void freeAligned (void* p) noexcept
     std::free (p);
 #endif
 }
+#endif
 } // namespace
 
+#if QUARN_COUNT_ALLOCATIONS
 void* operator new (std::size_t size) { return allocate (size); }
 void* operator new[] (std::size_t size) { return allocate (size); }
 void* operator new (std::size_t size, const std::nothrow_t&) noexcept
@@ -65,6 +82,7 @@ void operator delete (void* p, std::align_val_t) noexcept { freeAligned (p); }
 void operator delete[] (void* p, std::align_val_t) noexcept { freeAligned (p); }
 void operator delete (void* p, std::size_t, std::align_val_t) noexcept { freeAligned (p); }
 void operator delete[] (void* p, std::size_t, std::align_val_t) noexcept { freeAligned (p); }
+#endif
 
 namespace quarntest
 {
