@@ -9,7 +9,7 @@
 extern "C" int LLVMFuzzerTestOneInput (const uint8_t* data, size_t size)
 {
     quarnfuzz::initialiseJuce();
-    static quarn::Processor processor;
+    static auto& processor = *new quarn::Processor(); // kept to the end, as JUCE is
     static const juce::TemporaryFile temporary (".quarn");
     const auto& file = temporary.getFile();
 

@@ -5,7 +5,7 @@
 extern "C" int LLVMFuzzerTestOneInput (const uint8_t* data, size_t size)
 {
     quarnfuzz::initialiseJuce();
-    static quarn::Processor processor;
+    static auto& processor = *new quarn::Processor(); // kept to the end, as JUCE is
 
     const quarnfuzz::Fingerprint before (processor);
     if (! processor.restore (data, (int) size))

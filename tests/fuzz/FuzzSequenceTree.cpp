@@ -3,9 +3,10 @@
 
 #include "clips/AudioRegion.h"
 #include "document/SequenceTree.h"
+#include "document/XmlNesting.h"
 
-// readSequenceTree on trees from arbitrary bytes: the first byte picks JUCE's
-// binary tree format or XML text. A refused tree leaves the target exactly
+// readSequenceTree on trees from arbitrary bytes: XML text, with values
+// retyped as a tree in memory may hold them. A refused tree leaves the target exactly
 // as it was; an accepted one reads back to the same tree.
 namespace
 {
@@ -16,19 +17,45 @@ const quarn::Bank& bank()
     return b;
 }
 
+// Properties that read as numbers become int or double values and other
+// text may become binary data: an in-memory tree holds typed values that
+// XML text cannot carry.
+void retype (juce::ValueTree& tree, uint8_t mode)
+{
+    for (int i = 0; i < tree.getNumProperties(); ++i)
+    {
+        const auto name = tree.getPropertyName (i);
+        const auto text = tree.getProperty (name).toString();
+        const auto whole = text.getLargeIntValue();
+        if ((mode & 2) != 0 && text.containsOnly ("-0123456789"))
+            tree.setProperty (name, whole == (int) whole ? juce::var ((int) whole) : juce::var (whole), nullptr);
+        else if ((mode & 4) != 0 && text.containsOnly ("-0123456789.e"))
+            tree.setProperty (name, text.getDoubleValue(), nullptr);
+        else if ((mode & 8) != 0)
+            tree.setProperty (name, juce::var (juce::MemoryBlock (text.toRawUTF8(), text.getNumBytesAsUTF8())), nullptr);
+    }
+    for (auto child : tree)
+        retype (child, mode);
+}
+
+// The first byte says which values to retype; the rest is XML text, passed
+// to JUCE's parser only as the state reader passes it: valid UTF-8 nesting
+// at most 32 deep with no declarations. (JUCE's parser can loop for minutes
+// on text the nesting check refuses.) The product never reads JUCE's binary
+// tree format from outside, so that is not fed here.
 juce::ValueTree treeFrom (const uint8_t* data, size_t size)
 {
-    if (size == 0)
+    const auto* text = (const char*) data + 1;
+    if (size == 0 || ! juce::CharPointer_UTF8::isValidString (text, (int) size - 1)
+        || ! quarn::xmlNestsWithin (text, size - 1, 32))
         return {};
-    if (data[0] % 2 == 0)
-        return juce::ValueTree::readFromData (data + 1, size - 1);
-    // As the state reader does: only valid UTF-8 reaches JUCE's XML parser.
-    if (! juce::CharPointer_UTF8::isValidString ((const char*) data + 1, (int) size - 1))
+    const auto xml = juce::parseXML (juce::String::fromUTF8 ((const char*) data + 1, (int) size - 1));
+    if (xml == nullptr)
         return {};
-    const auto text = juce::String::fromUTF8 ((const char*) data + 1, (int) size - 1);
-    if (const auto xml = juce::parseXML (text))
-        return juce::ValueTree::fromXml (*xml);
-    return {};
+    auto tree = juce::ValueTree::fromXml (*xml);
+    if (tree.isValid() && (data[0] & 14) != 0)
+        retype (tree, data[0]);
+    return tree;
 }
 
 // The target: a pattern that differs from a new one in every scalar, with

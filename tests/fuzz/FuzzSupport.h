@@ -13,9 +13,12 @@
 // fingerprint of a processor that a failed read must leave as it was.
 namespace quarnfuzz
 {
+// Never shut down: libFuzzer ends the process with exit(), and JUCE's
+// shutdown would then run after statics it needs were destroyed.
 inline void initialiseJuce()
 {
-    static juce::ScopedJuceInitialiser_GUI juce;
+    static auto* initialiser = new juce::ScopedJuceInitialiser_GUI();
+    juce::ignoreUnused (initialiser);
 }
 
 inline void check (bool condition, const char* what)

@@ -125,15 +125,13 @@ void writeTrees (const juce::File& corpus)
     for (const bool clip : { false, true })
     {
         const auto tree = quarn::writeSequenceTree (smallPattern (bank, 4, clip), bank);
-        juce::MemoryOutputStream binary;
-        binary.writeByte (0);
-        tree.writeToStream (binary);
-        save (folder, "binary" + juce::String (n), binary.getData(), binary.getDataSize());
-
-        juce::MemoryOutputStream xml;
-        xml.writeByte (1);
-        xml << tree.toXmlString();
-        save (folder, "xml" + juce::String (n), xml.getData(), xml.getDataSize());
+        for (const uint8_t mode : { 0, 6, 8 }) // text only; numbers typed; binary values
+        {
+            juce::MemoryOutputStream xml;
+            xml.writeByte ((char) mode);
+            xml << tree.toXmlString();
+            save (folder, "xml" + juce::String (n) + "-" + juce::String (mode), xml.getData(), xml.getDataSize());
+        }
         ++n;
     }
 }
