@@ -150,7 +150,7 @@ private:
 
     // MIDI input hook: handles every message of the block at or before the
     // block frame, and says where the next unhandled one is (INT32_MAX when
-    // none). Filled in by MIDI input; until then messages are not played.
+    // none). Live input (LiveInput.cpp) plays them.
     void handleMidiUpTo (int blockFrame) noexcept;
     int nextMidiFrame() const noexcept;
 

@@ -1,4 +1,6 @@
 #include "PlaybackFixture.h"
+#include "clips/AudioRegion.h"
+#include "clips/ClipMedia.h"
 
 #include <gtest/gtest.h>
 
@@ -327,5 +329,40 @@ TEST (MidiInput, AHitJustBeforeAProgramChangeIsDropped)
             EXPECT_EQ (s.stepAt (t, p).on, expected.stepAt (t, p).on) << t << "," << p;
             EXPECT_EQ (s.stepAt (t, p).vel, expected.stepAt (t, p).vel) << t << "," << p;
         }
+}
+// Pads and drum keys fire an audio track's clip from the start of its
+// window, also while the transport is stopped; the overdub skips the track.
+TEST (MidiInput, PadsAndKeysFireTheClipOfAnAudioTrack)
+{
+    Rig rig;
+    auto media = std::make_shared<quarn::ClipMedia>();
+    media->sampleRate = 48000.0;
+    media->audio.setSize (2, 48000);
+    for (int i = 0; i < 48000; ++i)
+        for (int c = 0; c < 2; ++c)
+            media->audio.setSample (c, i, 0.5f);
+    media->buildOverview();
+    rig.processor.edit ([&] (Sequence& s) {
+        auto region = std::make_shared<quarn::AudioRegion>();
+        quarn::setMedia (*region, media);
+        s.regions[1] = region;
+    });
+    rig.renderLeft (2560);
+
+    rig.processor.triggerPad (1, 127);
+    const float* left = rig.block();
+    EXPECT_GT (std::abs (left[0]), 0.0f);
+    EXPECT_EQ (rig.processor.clipDisplayTrack.load(), 1);
+    EXPECT_TRUE (sounding (rig).empty()); // a clip, not a voice
+
+    rig.processor.stop(); // silences the clip
+    rig.renderLeft (48000);
+    playBlock (rig, { { noteOn (10, 38, 127), 100 } });
+    EXPECT_EQ (rig.buffer.getSample (0, 99), 0.0f);
+    EXPECT_GT (std::abs (rig.buffer.getSample (0, 200)), 0.0f);
+
+    rig.processor.setRecording (true);
+    playBlock (rig, { { noteOn (10, 38, 127), 0 } });
+    EXPECT_FALSE (rig.processor.snapshot().stepAt (1, 0).on);
 }
 } // namespace
