@@ -36,7 +36,7 @@ void makeGeneration (Sequence& s, int g)
 // the message thread replaces, edits, restores and merges, and after each
 // merge checks that no hit of an older pattern landed and every published hit
 // of the current epoch did.
-TEST (LiveInputStress, RecordingWhileTheMessageThreadMergesEditsAndRestores)
+TEST (LiveRecordingStress, RecordingWhileTheMessageThreadMergesEditsAndRestores)
 {
     std::array<juce::MemoryBlock, rangeCount> blobs;
     {
