@@ -39,12 +39,17 @@ set_tests_properties(wine.prefix PROPERTIES
 # forward slashes in a Windows path.
 set(QUARN_WINE_BUNDLE "Z:$<GENEX_EVAL:$<TARGET_PROPERTY:QuarnLab_VST3,JUCE_PLUGIN_ARTEFACT_FILE>>")
 
-# The host checks, as on Linux. A check that compares rendered audio with the
-# Linux build comes with a render check of the host tool: run it here and in
-# the Linux tree, and add a test that compares the two outputs (same sample
-# count, levels within a small tolerance) after both, e.g. with
-# FIXTURES_REQUIRED on this tree's render test.
-foreach(check info parameters state silence)
+# The host checks, as on Linux (tests/tools/HostTests.cmake), but for
+# "allocations": a Windows DLL linked statically has its own operator new,
+# which the host's counting one does not replace, so there it would count
+# only the host's side; the Linux run counts the plug-in's.
+# A check that compares rendered audio with the Linux build comes with a
+# render check of the host tool: run it here and in the Linux tree, and add a
+# test that compares the two outputs (same sample count, levels within a
+# small tolerance) after both, e.g. with FIXTURES_REQUIRED on this tree's
+# render test.
+foreach(check info parameters state silence programs processing automation fuzz
+              restore background-state parameter-threads prepare)
     add_test(NAME wine.host.${check}
              COMMAND ${QUARN_WINE_RUN} $<TARGET_FILE:quarn-host> ${check} "${QUARN_WINE_BUNDLE}")
     quarn_wine_test(wine.host.${check} TIMEOUT 300)
