@@ -43,11 +43,6 @@ set(QUARN_WINE_BUNDLE "Z:$<GENEX_EVAL:$<TARGET_PROPERTY:QuarnLab_VST3,JUCE_PLUGI
 # "allocations": a Windows DLL linked statically has its own operator new,
 # which the host's counting one does not replace, so there it would count
 # only the host's side; the Linux run counts the plug-in's.
-# A check that compares rendered audio with the Linux build comes with a
-# render check of the host tool: run it here and in the Linux tree, and add a
-# test that compares the two outputs (same sample count, levels within a
-# small tolerance) after both, e.g. with FIXTURES_REQUIRED on this tree's
-# render test.
 foreach(check info parameters state silence programs processing automation fuzz
               restore background-state parameter-threads prepare)
     add_test(NAME wine.host.${check}
@@ -68,3 +63,26 @@ set(QUARN_WINE_STANDALONE "$<GENEX_EVAL:$<TARGET_PROPERTY:QuarnLab_Standalone,JU
 add_test(NAME wine.standalone.starts
          COMMAND sh -c "\"$@\"; test $? -eq 124" sh ${QUARN_WINE_RUN} --timeout 10 "${QUARN_WINE_STANDALONE}")
 quarn_wine_test(wine.standalone.starts TIMEOUT 120)
+
+# The same render from both builds: quarn-render plays factory program 0 on
+# the internal clock through the processor, here under Wine and in the Linux
+# tree (QUARN_LINUX_BUILD_DIR, the one scripts/setup makes); the two files
+# have the same sample count and levels within a small tolerance. Skipped
+# when the Linux tree has no quarn-render.
+set(QUARN_LINUX_BUILD_DIR "${CMAKE_SOURCE_DIR}/build" CACHE PATH
+    "The Linux build tree whose render the Windows build's is compared with")
+set(QUARN_RENDER_OUT "${CMAKE_BINARY_DIR}/wine/render")
+set(QUARN_RENDER_ARGS --program 0 --seconds 6 --bits 16 --quiet)
+string(JOIN " " QUARN_RENDER_ARGS_TEXT ${QUARN_RENDER_ARGS})
+add_test(NAME wine.render
+         COMMAND sh -c "mkdir -p \"$1\" && shift && exec \"$@\"" sh "${QUARN_RENDER_OUT}"
+                 ${QUARN_WINE_RUN} $<TARGET_FILE:quarn-render> ${QUARN_RENDER_ARGS} --out "Z:${QUARN_RENDER_OUT}/windows.wav")
+quarn_wine_test(wine.render TIMEOUT 300 FIXTURES_SETUP wine_render)
+add_test(NAME render.windows-matches-linux
+         COMMAND sh -c "test -x \"$1\" || { echo \"no Linux quarn-render at $1\"; exit 77; }
+                        \"$1\" ${QUARN_RENDER_ARGS_TEXT} --out \"$2/linux.wav\" >/dev/null &&
+                        /usr/bin/python3 \"$3\" \"$2/linux.wav\" \"$2/windows.wav\""
+                 sh "${QUARN_LINUX_BUILD_DIR}/tools/quarn-render" "${QUARN_RENDER_OUT}"
+                    "${CMAKE_SOURCE_DIR}/scripts/compare-renders")
+set_tests_properties(render.windows-matches-linux PROPERTIES
+    FIXTURES_REQUIRED wine_render SKIP_RETURN_CODE 77 TIMEOUT 300)
