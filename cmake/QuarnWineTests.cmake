@@ -75,7 +75,7 @@ set(QUARN_RENDER_OUT "${CMAKE_BINARY_DIR}/wine/render")
 set(QUARN_RENDER_ARGS --program 0 --seconds 6 --bits 16 --quiet)
 string(JOIN " " QUARN_RENDER_ARGS_TEXT ${QUARN_RENDER_ARGS})
 add_test(NAME wine.render
-         COMMAND sh -c "mkdir -p \"$1\" && shift && exec \"$@\"" sh "${QUARN_RENDER_OUT}"
+         COMMAND sh -c "rm -rf \"$1\" && mkdir -p \"$1\" && shift && exec \"$@\"" sh "${QUARN_RENDER_OUT}"
                  ${QUARN_WINE_RUN} $<TARGET_FILE:quarn-render> ${QUARN_RENDER_ARGS} --out "Z:${QUARN_RENDER_OUT}/windows.wav")
 quarn_wine_test(wine.render TIMEOUT 300 FIXTURES_SETUP wine_render)
 add_test(NAME render.windows-matches-linux
