@@ -231,8 +231,7 @@ TEST (PluginState, RefusedStatesChangeNothing)
     static_cast<char*> (wrongMagic.getData())[0] = 'W';
     juce::MemoryBlock notXml;
     juce::AudioProcessor::copyXmlToBinary (juce::XmlElement ("x"), notXml);
-    notXml.replaceAll ("<?xml", 5); // still framed, no longer a document
-    static_cast<char*> (notXml.getData())[8] = '>';
+    static_cast<char*> (notXml.getData())[8] = '>'; // still framed, no longer a document
 
     const std::pair<const char*, juce::MemoryBlock> cases[] = {
         { "version 0", withVersion (0) },
