@@ -20,8 +20,11 @@ namespace
 
     bool acceptableShape (const juce::AudioFormatReader& reader)
     {
+        // Under 8 bits a sample has no whole byte, and JUCE's AIFF reader then
+        // divides by a frame size of 0; no format has samples over 64 bits.
         const double rate = reader.sampleRate;
         return reader.lengthInSamples >= 2 && (reader.numChannels == 1 || reader.numChannels == 2)
+            && reader.bitsPerSample >= 8 && reader.bitsPerSample <= 64
             && std::isfinite (rate) && rate >= minClipRate && rate <= maxClipRate;
     }
 
