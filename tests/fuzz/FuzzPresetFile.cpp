@@ -22,7 +22,9 @@ extern "C" int LLVMFuzzerTestOneInput (const uint8_t* data, size_t size)
 
     const quarnfuzz::Fingerprint before (processor);
     const auto result = quarn::openPreset (processor, file);
-    if (! result.ok)
+    if (result.ok)
+        quarnfuzz::settle (processor);
+    else
         quarnfuzz::check (quarnfuzz::Fingerprint (processor) == before, "a refused preset changed the processor");
     return 0;
 }

@@ -8,7 +8,9 @@ extern "C" int LLVMFuzzerTestOneInput (const uint8_t* data, size_t size)
     static auto& processor = *new quarn::Processor(); // kept to the end, as JUCE is
 
     const quarnfuzz::Fingerprint before (processor);
-    if (! processor.restore (data, (int) size))
+    if (processor.restore (data, (int) size))
+        quarnfuzz::settle (processor);
+    else
         quarnfuzz::check (quarnfuzz::Fingerprint (processor) == before, "a refused state changed the processor");
     return 0;
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/Processor.h"
+#include "support/ProcessorAccess.h"
 
 #include <juce_events/juce_events.h>
 
@@ -27,6 +28,20 @@ inline void check (bool condition, const char* what)
         return;
     std::fprintf (stderr, "fuzz check failed: %s\n", what);
     std::abort();
+}
+
+// After an accepted state: one block and the timer's housekeeping, as a
+// running host gives them, so the clips it replaced are freed.
+inline void settle (quarn::Processor& p)
+{
+    static bool prepared = false;
+    if (! prepared)
+        p.prepareToPlay (48000.0, 16);
+    prepared = true;
+    juce::AudioBuffer<float> buffer (2, 16);
+    juce::MidiBuffer midi;
+    p.processBlock (buffer, midi);
+    quarn::ProcessorTestAccess::tick (p);
 }
 
 // The processor's pattern version and epoch (every edit moves them) and
