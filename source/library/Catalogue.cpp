@@ -21,7 +21,7 @@ namespace
     };
 
     // Everything that takes time, done in one set of independent jobs: the
-    // document parses, the renders and the entry decodes. Each writes only
+    // document parse, the renders and the entry decodes. Each writes only
     // its own slot, so positions and buffers match a sequential build.
     struct BuildJobs
     {
@@ -36,23 +36,26 @@ namespace
             });
         }
 
-        size_t count() const { return documentCount + renders.size() + decoded.size(); }
+        size_t count() const { return 1 + renders.size() + decoded.size(); }
 
         void run (size_t i)
         {
-            if (i < documentCount)
-                return parse ((int) i);
-            i -= documentCount;
+            if (i == 0)
+                return parseDocuments();
+            i -= 1;
             if (i < renders.size())
                 return render (renders[i].first, renders[i].second);
             i -= renders.size();
             decoded[i] = archives.decode (i);
         }
 
-        void parse (int document)
+        // One job for all four: JUCE's parser takes a process-wide lock for
+        // every key it reads, and parses on several threads would queue on it.
+        void parseDocuments()
         {
             const juce::String* texts[] = { &sources.acoustic, &sources.expansion, &sources.design, &sources.timbres };
-            documents[document] = juce::JSON::parse (*texts[document]);
+            for (int d = 0; d < documentCount; ++d)
+                documents[d] = juce::JSON::parse (*texts[d]);
         }
 
         // The three sources of one kit instrument render together.

@@ -2,9 +2,18 @@
 
 #include "library/Bank.h"
 #include "library/GainMatching.h"
+#include "library/SynthesisMaths.h"
 
 #include <algorithm>
 #include <cmath>
+
+// The block loops run on AVX2 where the processor has it, with the same
+// operations (no fused multiply-add), so the same results.
+#if defined(__x86_64__) && defined(__linux__)
+    #define QUARN_KIT_VECTOR_CLONES __attribute__ ((target_clones ("avx2", "default")))
+#else
+    #define QUARN_KIT_VECTOR_CLONES
+#endif
 
 namespace quarn
 {
@@ -53,7 +62,7 @@ namespace originals
             { "Clave", 1270, 0.047, 8 },     { "Bell", 536, 0.31, 9 },     { "Zap", 310, 0.17, 12 },
         };
 
-        constexpr int analog = 0, digital = 1, fx = 2;
+        constexpr int digital = 1, fx = 2;
 
         double decayOf (int instrument, int kit) noexcept
         {
@@ -107,100 +116,243 @@ namespace originals
         return e;
     }
 
+    // Everything that depends on time alone, over the whole block.
+    QUARN_KIT_VECTOR_CLONES void Renderer::timeEnvelopes (int n) noexcept
+    {
+        using synthesis::exp;
+        auto& b = block;
+        for (int i = 0; i < n; ++i)
+            b.t[i] = (index + i) / rate;
+        for (int i = 0; i < n; ++i)
+        {
+            const auto t = b.t[i];
+            b.env[i] = exp (-t / decay);
+            b.sweep[i] = 1.0 + sweepDepth * exp (-t / sweepTime);
+            b.click[i] = exp (-t / 0.004);
+            b.ramp[i] = std::min (t / 0.00065, 1.0);
+        }
+        if (voices[digital].active)
+            for (int i = 0; i < n; ++i)
+                b.digitalTerm[i] = exp (-b.t[i] / (0.66 * decay));
+        const double constants[instrumentCount] = { 0.034, 0.06, 0, 0, 0.09, 0, 0, 0, 0, 0.025, 0, 0 };
+        if (const auto constant = constants[instrument]; constant > 0.0)
+            for (int i = 0; i < n; ++i)
+                b.term[i] = exp (-b.t[i] / constant);
+    }
+
+    // The running state, sample by sample: the carrier, the envelopes that
+    // settle and the noise of each source. Each value here depends on the
+    // one before it.
+    void Renderer::advance (int n) noexcept
+    {
+        timeEnvelopes (n);
+        for (int i = 0; i < n; ++i)
+        {
+            // Once the sweep's term no longer changes 1 + W·e it never will again.
+            if (! sweepSettled)
+                sweepFactor = block.sweep[i];
+            sweepSettled = sweepFactor == 1.0;
+            carrier += sweepFactor * frequency * twoPi / rate;
+            block.carrier[i] = carrier;
+        }
+        if (instrument == clap || instrument == shaker)
+            for (int i = 0; i < n; ++i)
+                block.term[i] = settlingTerm (block.t[i]);
+        for (int a = 0; a < sourceCount; ++a)
+            if (voices[a].active)
+                advanceVoice (a, n);
+        index += n;
+    }
+
+    void Renderer::advanceVoice (int a, int n) noexcept
+    {
+        auto& v = voices[a];
+        auto& out = block.voice[a];
+        const auto smoothing = 0.12 + 0.46 * tone;
+        const auto step = frequency * twoPi * v.modulatorRatio / rate;
+        for (int i = 0; i < n; ++i)
+        {
+            const auto x = 2.0 * (double) v.random.nextFloat() - 1.0;
+            out.d[i] = x - v.previousNoise;
+            v.lowNoise += (x - v.lowNoise) * smoothing;
+            v.modulator += step;
+            v.previousNoise = x;
+            out.lowNoise[i] = v.lowNoise;
+            out.modulator[i] = v.modulator;
+        }
+        if (a != fx)
+            return;
+        // The sample-and-hold refreshes on every (kit + 3)th sample.
+        const auto period = kit + 3;
+        for (int i = 0; i < n; ++i)
+        {
+            if ((index + i) % period == 0)
+                v.held = synthesis::sin (2.0 * synthesis::sin (0.73 * out.modulator[i]) + ratio * block.carrier[i])
+                       + tone * out.lowNoise[i];
+            out.held[i] = v.held;
+        }
+    }
+
+    // The clap's bursts and the shaker's attack: the envelopes that do not
+    // follow one exponential.
+    double Renderer::settlingTerm (double t) noexcept
+    {
+        if (instrument == clap)
+            return t < 0.038 ? 1.5 * std::exp (-std::fmod (t, 0.012) / 0.004) : 0.0;
+        return fadingExp (t, 0.009, shakerSettled);
+    }
+
     // The carrier-only terms, each kept as the operand it is in the voice
     // formula so that adding the noise terms rounds exactly as in one pass.
-    Renderer::Common Renderer::common (double t) noexcept
+    QUARN_KIT_VECTOR_CLONES void Renderer::shared (int n) noexcept
     {
-        const auto h = carrier;
+        using synthesis::sin;
+        const auto* h = block.carrier;
+        const auto* e = block.term;
+        auto* first = block.first;
+        auto* second = block.second;
+        const auto T = tone;
+        const auto partial = 0.22 * ratio + 3.52;
+        switch (instrument)
+        {
+            case kick:
+                for (int i = 0; i < n; ++i)
+                    first[i] = 0.15 * sin (2.0 * h[i]) * e[i] + synthesis::tanh ((T + 1.15) * sin (h[i]));
+                break;
+            case snare:
+                for (int i = 0; i < n; ++i)
+                    first[i] = 0.55 * sin (h[i]) * e[i];
+                break;
+            case closedHat:
+            case openHat:
+                for (int i = 0; i < n; ++i)
+                {
+                    first[i] = 0.25 * sin (1.72 * h[i]) * sin (2.31 * h[i]);
+                    second[i] = 0.17 * sin (1.34 * h[i]);
+                }
+                break;
+            case rim:
+                for (int i = 0; i < n; ++i)
+                    first[i] = 0.37 * sin (1.64 * h[i]) + 0.5 * sin (h[i]) + 0.25 * sin (2.43 * h[i]);
+                break;
+            case lowTom:
+                for (int i = 0; i < n; ++i)
+                    first[i] = sin (h[i]) + 0.23 * sin (1.53 * h[i]) * e[i];
+                break;
+            case metalHit:
+            case bell:
+                for (int i = 0; i < n; ++i)
+                    first[i] = 0.24 * sin (partial * h[i]) + 0.28 * sin (2.71 * h[i]) + 0.55 * sin (h[i]);
+                break;
+            case clap:
+                for (int i = 0; i < n; ++i)
+                    first[i] = std::min (e[i] + 0.55, 1.7);
+                break;
+            case shaker:
+                for (int i = 0; i < n; ++i)
+                {
+                    first[i] = 1.0 - e[i];
+                    second[i] = 0.18 * sin (0.12 * h[i]) + 0.8;
+                }
+                break;
+            case clave:
+                for (int i = 0; i < n; ++i)
+                    first[i] = 0.28 * sin (1.4 * h[i]) * e[i] + 0.74 * sin (h[i]);
+                break;
+            default: break;
+        }
+    }
+
+    // The instrument voice V of one source.
+    QUARN_KIT_VECTOR_CLONES void Renderer::voiceValues (int a, int n) noexcept
+    {
+        auto& v = block.voice[a];
+        const auto* c1 = block.first;
+        const auto* c2 = block.second;
         const auto T = tone;
         switch (instrument)
         {
-            case kick: return { 0.15 * std::sin (2.0 * h) * std::exp (-t / 0.034) + std::tanh ((T + 1.15) * std::sin (h)) };
-            case snare: return { 0.55 * std::sin (h) * std::exp (-t / 0.06) };
+            case snare:
+                for (int i = 0; i < n; ++i)
+                    v.value[i] = c1[i] + (T + 0.65) * v.lowNoise[i] + 0.24 * v.d[i];
+                break;
             case closedHat:
-            case openHat: return { 0.25 * std::sin (1.72 * h) * std::sin (2.31 * h), 0.17 * std::sin (1.34 * h) };
-            case rim: return { 0.37 * std::sin (1.64 * h) + 0.5 * std::sin (h) + 0.25 * std::sin (2.43 * h) };
-            case lowTom: return { std::sin (h) + 0.23 * std::sin (1.53 * h) * std::exp (-t / 0.09) };
-            case metalHit:
-            case bell: return { 0.24 * std::sin ((0.22 * ratio + 3.52) * h) + 0.28 * std::sin (2.71 * h) + 0.55 * std::sin (h) };
+            case openHat:
+                for (int i = 0; i < n; ++i)
+                    v.value[i] = c1[i] + 0.45 * v.d[i] + c2[i];
+                break;
             case clap:
-            {
-                const auto g = t < 0.038 ? 1.5 * std::exp (-std::fmod (t, 0.012) / 0.004) : 0.0;
-                return { std::min (g + 0.55, 1.7) };
-            }
-            case shaker: return { 1.0 - fadingExp (t, 0.009, shakerSettled), 0.18 * std::sin (0.12 * h) + 0.8 };
-            case clave: return { 0.28 * std::sin (1.4 * h) * std::exp (-t / 0.025) + 0.74 * std::sin (h) };
-            default: return {};
+                for (int i = 0; i < n; ++i)
+                    v.value[i] = c1[i] * v.lowNoise[i];
+                break;
+            case shaker:
+                for (int i = 0; i < n; ++i)
+                    v.value[i] = c1[i] * v.d[i] * c2[i];
+                break;
+            case zap:
+                for (int i = 0; i < n; ++i)
+                    v.value[i] = synthesis::sin (0.85 * synthesis::sin (v.modulator[i]) * block.env[i] + block.carrier[i]);
+                break;
+            default: std::copy (c1, c1 + n, v.value); break;
         }
     }
 
-    double Renderer::voice (const Common& c, const Voice& v, double env) const noexcept
+    QUARN_KIT_VECTOR_CLONES void Renderer::colour (int a, int n) noexcept
     {
-        switch (instrument)
+        using synthesis::sin;
+        auto& v = block.voice[a];
+        const auto* h = block.carrier;
+        if (a == digital)
         {
-            case snare: return c.first + (tone + 0.65) * v.lowNoise + 0.24 * v.d;
-            case closedHat:
-            case openHat: return c.first + 0.45 * v.d + c.second;
-            case clap: return c.first * v.lowNoise;
-            case shaker: return c.first * v.d * c.second;
-            case zap: return std::sin (0.85 * std::sin (v.modulator) * env + carrier);
-            default: return c.first;
-        }
-    }
-
-    double Renderer::colour (int source, Voice& v, double t, double V, double env) const noexcept
-    {
-        const auto h = carrier;
-        const auto phi = v.modulator;
-        if (source == digital)
-        {
-            const auto m = std::sin (std::exp (-t / (0.66 * decay)) * std::sin (phi) * (2.6 * tone + 1.1) + h);
             const bool noisy = instrument == closedHat || instrument == openHat || instrument == shaker;
-            return noisy ? 0.32 * m + 0.58 * V : 0.76 * m + 0.33 * V;
+            const auto depth = 2.6 * tone + 1.1;
+            const auto mix = noisy ? 0.32 : 0.76, dry = noisy ? 0.58 : 0.33;
+            for (int i = 0; i < n; ++i)
+            {
+                const auto m = sin (block.digitalTerm[i] * sin (v.modulator[i]) * depth + h[i]);
+                v.value[i] = mix * m + dry * v.value[i];
+            }
         }
-        if (source == fx)
+        else if (a == fx)
         {
-            if (index % (kit + 3) == 0)
-                v.held = std::sin (2.0 * std::sin (0.73 * phi) + ratio * h) + tone * v.lowNoise;
-            const auto c = std::cos (2.5 * std::sin (39.0 * t) + twoPi * t * (6 * kit + 19));
-            return 0.65 * v.held * (0.48 * c + 0.52) + 0.37 * V + 0.26 * std::sin ((env + 1.37) * h);
+            for (int i = 0; i < n; ++i)
+            {
+                const auto t = block.t[i];
+                const auto c = synthesis::cos (2.5 * sin (39.0 * t) + twoPi * t * (6 * kit + 19));
+                v.value[i] = 0.65 * v.held[i] * (0.48 * c + 0.52) + 0.37 * v.value[i]
+                           + 0.26 * sin ((block.env[i] + 1.37) * h[i]);
+            }
         }
-        return V;
+    }
+
+    QUARN_KIT_VECTOR_CLONES void Renderer::output (int a, int n, float* out) const noexcept
+    {
+        const auto& v = block.voice[a];
+        const auto clickLevel = 0.24 * tone + 0.13;
+        const auto drive = 1.0 + 0.65 * tone;
+        for (int i = 0; i < n; ++i)
+            out[i] = (float) (synthesis::tanh ((v.value[i] * block.env[i] + block.click[i] * v.d[i] * clickLevel) * drive)
+                              * block.ramp[i]);
+    }
+
+    void Renderer::render (int n, float* const (&out)[sourceCount]) noexcept
+    {
+        advance (n);
+        shared (n);
+        for (int a = 0; a < sourceCount; ++a)
+        {
+            if (! voices[a].active)
+                continue;
+            voiceValues (a, n);
+            colour (a, n);
+            output (a, n, out[a]);
+        }
     }
 
     void Renderer::next (float (&out)[sourceCount]) noexcept
     {
-        const auto t = index / rate;
-        const auto env = std::exp (-t / decay);
-        // Once the sweep's term no longer changes 1 + W·e it never will again.
-        if (! sweepSettled)
-            sweepFactor = 1.0 + sweepDepth * std::exp (-t / sweepTime);
-        sweepSettled = sweepFactor == 1.0;
-        carrier += sweepFactor * frequency * twoPi / rate;
-        const auto click = std::exp (-t / 0.004);
-        const auto ramp = std::min (t / 0.00065, 1.0);
-
-        for (auto& v : voices)
-        {
-            if (! v.active)
-                continue;
-            v.x = 2.0 * (double) v.random.nextFloat() - 1.0;
-            v.d = v.x - v.previousNoise;
-            v.lowNoise += (v.x - v.lowNoise) * (0.12 + 0.46 * tone);
-            v.modulator += frequency * twoPi * v.modulatorRatio / rate;
-        }
-
-        const auto shared = common (t);
-        for (int a = 0; a < sourceCount; ++a)
-        {
-            auto& v = voices[a];
-            if (! v.active)
-                continue;
-            const auto V = colour (a, v, t, voice (shared, v, env), env);
-            out[a] = (float) (std::tanh ((V * env + click * v.d * (0.24 * tone + 0.13)) * (1.0 + 0.65 * tone)) * ramp);
-            v.previousNoise = v.x;
-        }
-        ++index;
+        float* const targets[sourceCount] = { out, out + 1, out + 2 };
+        render (1, targets);
     }
 } // namespace originals
 
@@ -218,25 +370,23 @@ namespace
     std::array<std::vector<float>, originals::sourceCount> render (int instrument, int kit, unsigned sources)
     {
         originals::Renderer renderer (instrument, kit, sources);
-        const auto n = (size_t) renderer.length();
+        const auto n = renderer.length();
         std::array<std::vector<float>, originals::sourceCount> buffers;
-        std::vector<size_t> active;
         for (size_t a = 0; a < buffers.size(); ++a)
+            if ((sources >> a & 1u) != 0)
+                buffers[a].resize ((size_t) n);
+        for (int i = 0; i < n; i += originals::Renderer::blockSize)
         {
-            if ((sources >> a & 1u) == 0)
-                continue;
-            buffers[a].resize (n);
-            active.push_back (a);
+            float* out[originals::sourceCount] = {};
+            for (size_t a = 0; a < buffers.size(); ++a)
+                if (! buffers[a].empty())
+                    out[a] = buffers[a].data() + i;
+            const auto& targets = out;
+            renderer.render (std::min (originals::Renderer::blockSize, n - i), targets);
         }
-        float out[originals::sourceCount] = {};
-        for (size_t i = 0; i < n; ++i)
-        {
-            renderer.next (out);
-            for (auto a : active)
-                buffers[a][i] = out[a];
-        }
-        for (auto a : active)
-            finish (buffers[a]);
+        for (auto& buffer : buffers)
+            if (! buffer.empty())
+                finish (buffer);
         return buffers;
     }
 } // namespace

@@ -34,19 +34,27 @@ namespace originals
         return source * kitCount * instrumentCount + kit * instrumentCount + instrument;
     }
 
-    // Renders one instrument of one kit sample by sample, before the tail
-    // fade and normalisation, for any of the three sources at once: they
-    // share the carrier and everything that does not depend on the noise, so
-    // those are computed once. Exposes the FX source's held value so that its
+    // Renders one instrument of one kit, before the tail fade and
+    // normalisation, for any of the three sources at once: they share the
+    // carrier and everything that does not depend on the noise, so those are
+    // computed once. Works a block of samples at a time: first the running
+    // state (carrier, noise, envelopes) sample by sample, then the sines and
+    // the saturation over the whole block, where the values do not depend on
+    // each other. Exposes the FX source's held value so that its
     // sample-and-hold can be observed.
     class Renderer
     {
     public:
+        static constexpr int blockSize = 256;
+
         // sources: bit a set renders source a.
         Renderer (int instrument, int kit, unsigned sources) noexcept;
 
         int length() const noexcept { return count; }
-        // Writes the next sample of every rendered source to out[source].
+        // Writes the next n (at most blockSize) samples of every rendered
+        // source a to out[a].
+        void render (int n, float* const (&out)[sourceCount]) noexcept;
+        // The next single sample of every rendered source.
         void next (float (&out)[sourceCount]) noexcept;
         double heldValue() const noexcept { return voices[2].held; }
 
@@ -58,17 +66,28 @@ namespace originals
             juce::Random random;
             double modulatorRatio = 0.0;
             double modulator = 0.0, lowNoise = 0.0, previousNoise = 0.0, held = 0.0;
-            double x = 0.0, d = 0.0;
         };
-        // Parts of the instrument's voice that all sources have in common.
-        struct Common
+        // One block's values, per sample.
+        struct Block
         {
-            double first = 0.0, second = 0.0;
+            double t[blockSize], carrier[blockSize], env[blockSize], sweep[blockSize], click[blockSize], ramp[blockSize];
+            double term[blockSize];        // the instrument's own time envelope
+            double digitalTerm[blockSize]; // the Digital source's modulation envelope
+            double first[blockSize], second[blockSize]; // parts every source shares
+            struct
+            {
+                double d[blockSize], lowNoise[blockSize], modulator[blockSize], held[blockSize], value[blockSize];
+            } voice[sourceCount];
         };
 
-        Common common (double t) noexcept;
-        double voice (const Common& c, const Voice& v, double env) const noexcept;
-        double colour (int source, Voice& v, double t, double value, double env) const noexcept;
+        void timeEnvelopes (int n) noexcept;
+        void advance (int n) noexcept;
+        void advanceVoice (int a, int n) noexcept;
+        double settlingTerm (double t) noexcept;
+        void shared (int n) noexcept;
+        void voiceValues (int a, int n) noexcept;
+        void colour (int a, int n) noexcept;
+        void output (int a, int n, float* out) const noexcept;
 
         int instrument, kit;
         double frequency, decay, tone, sweep, ratio;
@@ -78,6 +97,7 @@ namespace originals
         int index = 0;
         double carrier = 0.0, sweepFactor = 1.0;
         bool sweepSettled = false, shakerSettled = false;
+        Block block;
     };
 } // namespace originals
 
