@@ -1,4 +1,5 @@
 #include "clips/ClipDecoding.h"
+#include "clips/Mpg123AudioFormat.h"
 
 #include <juce_audio_formats/juce_audio_formats.h>
 
@@ -11,7 +12,7 @@ namespace
     std::unique_ptr<juce::AudioFormatReader> openReader (const juce::MemoryBlock& bytes)
     {
         juce::AudioFormatManager formats;
-        formats.registerBasicFormats();
+        registerClipFormats (formats);
         // The stream reads the caller's block in place; the readers only live
         // inside decodeClip, while the block does.
         auto stream = std::make_unique<juce::MemoryInputStream> (bytes.getData(), bytes.getSize(), false);
@@ -26,15 +27,6 @@ namespace
         return reader.lengthInSamples >= 2 && (reader.numChannels == 1 || reader.numChannels == 2)
             && reader.bitsPerSample >= 8 && reader.bitsPerSample <= 64
             && std::isfinite (rate) && rate >= minClipRate && rate <= maxClipRate;
-    }
-
-    // JUCE's MP3 reader (the stand-in for the system's MP3 decoder) takes any
-    // bytes with a few frame-sync patterns for MP3, so random data gets a
-    // reader whose frames then fail to decode. For it, only a complete
-    // decode shows that the bytes are MP3 at all.
-    bool isLenientMp3 (const juce::AudioFormatReader& reader)
-    {
-        return reader.getFormatName() == "MP3 file";
     }
 
     void zeroNonFinite (juce::AudioBuffer<float>& audio)
@@ -78,7 +70,7 @@ std::shared_ptr<const ClipMedia> decodeClip (const juce::String& name, juce::Mem
     media->audio.setSize (channels, (int) length, false, true, false);
     if (! reader->read (&media->audio, 0, (int) length, 0, true, channels > 1))
     {
-        error = isLenientMp3 (*reader) ? clipMessages::unsupported : clipMessages::undecodable;
+        error = clipMessages::undecodable;
         return nullptr;
     }
     reader.reset();

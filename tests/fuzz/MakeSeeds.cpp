@@ -164,6 +164,10 @@ void writeClips (const juce::File& corpus)
     save (folder, "mono16.flac", encode (flac, 1, 16, 48000.0));
     save (folder, "stereo.ogg", encode (ogg, 2, 32, 44100.0));
     save (folder, "silent.mp3", silentMp3());
+    // Real MP3 files (made with lame, tests/clips/Mp3DecodingTest.cpp), for
+    // libmpg123's layer III decoding and lame's Info frame.
+    for (const char* name : { "sine-stereo-44100.mp3", "sine-mono-22050.mp3" })
+        juce::File (QUARN_SOURCE_DIR "/tests/clips/fixtures").getChildFile (name).copyFileTo (folder.getChildFile (name));
 }
 
 void writeGrooves (const juce::File& corpus)
