@@ -86,3 +86,21 @@ add_test(NAME render.windows-matches-linux
                     "${CMAKE_SOURCE_DIR}/scripts/compare-renders")
 set_tests_properties(render.windows-matches-linux PROPERTIES
     FIXTURES_REQUIRED wine_render SKIP_RETURN_CODE 77 TIMEOUT 300)
+
+# The same through the bundle: the Windows host tool plays a factory program
+# from the plug-in's program list with the host transport and MIDI notes
+# under Wine, and the Linux host tool plays it through the Linux bundle.
+set(QUARN_HOST_RENDER_OUT "${CMAKE_BINARY_DIR}/wine/host-render")
+add_test(NAME wine.host.render
+         COMMAND ${QUARN_WINE_RUN} $<TARGET_FILE:quarn-host> render "${QUARN_WINE_BUNDLE}" "Z:${QUARN_HOST_RENDER_OUT}/windows.wav")
+quarn_wine_test(wine.host.render TIMEOUT 300 FIXTURES_SETUP wine_host_render)
+set(QUARN_LINUX_HOST "${QUARN_LINUX_BUILD_DIR}/tools/quarn-host_artefacts/Release/quarn-host")
+set(QUARN_LINUX_BUNDLE "${QUARN_LINUX_BUILD_DIR}/QuarnLab_artefacts/Release/VST3/Quarn Lab.vst3")
+add_test(NAME render.host-windows-matches-linux
+         COMMAND sh -c "test -x \"$1\" && test -d \"$2\" || { echo \"no Linux quarn-host or bundle in ${QUARN_LINUX_BUILD_DIR}\"; exit 77; }
+                        xvfb-run -a \"$1\" render \"$2\" \"$3/linux.wav\" >/dev/null &&
+                        /usr/bin/python3 \"$4\" \"$3/linux.wav\" \"$3/windows.wav\""
+                 sh "${QUARN_LINUX_HOST}" "${QUARN_LINUX_BUNDLE}" "${QUARN_HOST_RENDER_OUT}"
+                    "${CMAKE_SOURCE_DIR}/scripts/compare-renders")
+set_tests_properties(render.host-windows-matches-linux PROPERTIES
+    FIXTURES_REQUIRED wine_host_render SKIP_RETURN_CODE 77 TIMEOUT 300)

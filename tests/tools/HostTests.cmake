@@ -7,6 +7,12 @@ foreach(check info parameters state silence programs processing automation fuzz
     set_tests_properties(host.${check} PROPERTIES TIMEOUT 300 ENVIRONMENT "HOME=${CMAKE_BINARY_DIR}/host-home")
 endforeach()
 
+# A factory program played as a host plays it (program list, host transport,
+# MIDI notes), written out for comparison with the Windows build's render.
+add_test(NAME host.render
+         COMMAND xvfb-run -a $<TARGET_FILE:quarn-host> render "${QUARN_VST3_BUNDLE}" "${CMAKE_BINARY_DIR}/host-render/linux.wav")
+set_tests_properties(host.render PROPERTIES TIMEOUT 300 ENVIRONMENT "HOME=${CMAKE_BINARY_DIR}/host-home")
+
 # The stand-alone app starts under a virtual display without an audio device
 # and keeps running until it is stopped (timeout's 124).
 set(QUARN_STANDALONE "$<GENEX_EVAL:$<TARGET_PROPERTY:QuarnLab_Standalone,JUCE_PLUGIN_ARTEFACT_FILE>>")

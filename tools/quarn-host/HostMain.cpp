@@ -1,4 +1,5 @@
 #include "HostChecks.h"
+#include "HostRender.h"
 #include "HostValidation.h"
 
 #include <iostream>
@@ -6,6 +7,7 @@
 namespace
 {
 const char* usage = "usage: quarn-host <check> <path to .vst3 bundle>\n"
+                    "       quarn-host render <path to .vst3 bundle> <output .wav>\n"
                     "checks: info parameters state silence programs processing automation fuzz\n"
                     "        restore background-state parameter-threads prepare allocations";
 
@@ -60,6 +62,8 @@ public:
 private:
     static bool run (const juce::StringArray& args)
     {
+        if (args.size() == 3 && args[0] == "render")
+            return quarnhost::renderProgram (args[1], juce::File::getCurrentWorkingDirectory().getChildFile (args[2]));
         if (args.size() != 2)
         {
             std::cerr << usage << std::endl;

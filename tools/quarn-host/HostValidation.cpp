@@ -1,6 +1,7 @@
 #include "HostValidation.h"
 
 #include "HostChecks.h"
+#include "HostClock.h"
 #include "support/AllocationCounter.h"
 
 #include <atomic>
@@ -17,32 +18,6 @@ namespace
         std::cout << (condition ? "ok   " : "FAIL ") << what << std::endl;
         return condition;
     }
-
-    // A host transport that plays at 120 BPM from the song start.
-    class HostClock : public juce::AudioPlayHead
-    {
-    public:
-        juce::Optional<PositionInfo> getPosition() const override
-        {
-            PositionInfo info;
-            info.setIsPlaying (true);
-            info.setBpm (120.0);
-            info.setPpqPosition (ppq);
-            info.setTimeInSamples (samples);
-            info.setTimeSignature (juce::AudioPlayHead::TimeSignature {});
-            return info;
-        }
-
-        void advance (int frames, double sampleRate)
-        {
-            samples += frames;
-            ppq += frames / sampleRate * 2.0;
-        }
-
-    private:
-        double ppq = 0.0;
-        juce::int64 samples = 0;
-    };
 
     struct Signal
     {
