@@ -122,8 +122,9 @@ namespace
             auto* h = handle.get();
 
             // Float output at every rate libmpg123 decodes, mono or stereo as
-            // the stream is; no messages on stderr.
-            mpg123_param (h, MPG123_ADD_FLAGS, MPG123_QUIET, 0.0);
+            // the stream is; encoder delay and padding removed (the default,
+            // stated); no messages on stderr.
+            mpg123_param (h, MPG123_ADD_FLAGS, MPG123_GAPLESS | MPG123_QUIET, 0.0);
             mpg123_format_none (h);
             const long* rates = nullptr;
             size_t rateCount = 0;
