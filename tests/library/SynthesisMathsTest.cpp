@@ -1,5 +1,7 @@
 #include "library/SynthesisMaths.h"
 
+#include <juce_core/juce_core.h>
+
 #include <gtest/gtest.h>
 
 #include <cmath>
