@@ -1,8 +1,6 @@
 #pragma once
 
-#include "engine/effects/DelayLines.h"
-#include "engine/effects/LinearRamp.h"
-#include "engine/effects/Stereo.h"
+#include "engine/effects/StereoFeedbackDelay.h"
 
 namespace quarn
 {
@@ -14,29 +12,24 @@ public:
     static constexpr double rightTap = 0.83;
 
     // Sizes the two 2-second lines for the sample rate (the only allocation).
-    void prepare (double sampleRate);
-    void reset() noexcept;
+    void prepare (double sampleRate) { lines.prepare (sampleRate, 2.0); }
+    void reset() noexcept { lines.reset(); }
 
     // `delayMs` in milliseconds, `feedback` 0..100. The delay ramps over 25 ms,
     // except on the first call after prepare(), which sets it directly.
     void setControls (float delayMs, float feedback) noexcept;
 
     // One frame of the delay send; returns the delay return.
-    Stereo process (Stereo send) noexcept;
+    Stereo process (Stereo send) noexcept { return lines.process (send, rightTap, false); }
 
     // Moves the delay ramp and the write index on by n frames without touching the lines.
-    void advance (int frames) noexcept;
+    void advance (int frames) noexcept { lines.advance (frames); }
 
-    int tailFrames() const noexcept { return tail; }
-    int lineLength() const noexcept { return lines.length(); }
-    double delayFrames() const noexcept { return delay.current(); }
+    int tailFrames() const noexcept { return lines.tailFrames(); }
+    int lineLength() const noexcept { return lines.lineLength(); }
+    double delayFrames() const noexcept { return lines.delayFrames(); }
 
 private:
-    double sampleRate = 48000.0;
-    DelayLines<2> lines;
-    LinearRamp<double> delay;
-    float gain = 0.0f;
-    int tail = 0;
-    bool firstControls = true;
+    StereoFeedbackDelay lines;
 };
 } // namespace quarn
