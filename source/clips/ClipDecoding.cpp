@@ -4,6 +4,8 @@
 #include <juce_audio_formats/juce_audio_formats.h>
 
 #include <cmath>
+#include <cstdint>
+#include <cstring>
 
 namespace quarn
 {
@@ -29,6 +31,33 @@ namespace
             && std::isfinite (rate) && rate >= minClipRate && rate <= maxClipRate;
     }
 
+    uint32_t bigEndian32 (const uint8_t* p) noexcept
+    {
+        return (uint32_t) p[0] << 24 | (uint32_t) p[1] << 16 | (uint32_t) p[2] << 8 | (uint32_t) p[3];
+    }
+
+    // JUCE's AIFF reader allocates what an "INST" chunk declares before
+    // reading it, so a few crafted bytes can ask for 4 GiB (and crash it where
+    // that allocation fails). No real chunk is longer than the file around it.
+    bool declaresImpossibleInstrumentChunk (const juce::MemoryBlock& bytes) noexcept
+    {
+        const auto* data = static_cast<const uint8_t*> (bytes.getData());
+        const size_t size = bytes.getSize();
+        if (size < 12 || std::memcmp (data, "FORM", 4) != 0
+            || (std::memcmp (data + 8, "AIFF", 4) != 0 && std::memcmp (data + 8, "AIFC", 4) != 0))
+            return false;
+        // Chunk by chunk as the reader walks them: each starts on an even byte.
+        for (uint64_t at = 12; at + 8 <= size;)
+        {
+            const uint64_t length = bigEndian32 (data + at + 4);
+            const uint64_t end = at + 8 + length;
+            if (std::memcmp (data + at, "INST", 4) == 0 && end > size)
+                return true;
+            at = end + (end & 1);
+        }
+        return false;
+    }
+
     void zeroNonFinite (juce::AudioBuffer<float>& audio)
     {
         for (int c = 0; c < audio.getNumChannels(); ++c)
@@ -49,6 +78,11 @@ std::shared_ptr<const ClipMedia> decodeClip (const juce::String& name, juce::Mem
         return nullptr;
     }
 
+    if (declaresImpossibleInstrumentChunk (bytes))
+    {
+        error = clipMessages::unsupported;
+        return nullptr;
+    }
     auto reader = openReader (bytes);
     if (reader == nullptr || ! acceptableShape (*reader))
     {

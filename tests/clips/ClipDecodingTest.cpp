@@ -312,3 +312,36 @@ TEST (DecodeClip, DamagedFilesNeverCrash)
     }
 }
 } // namespace
+
+namespace
+{
+// An AIFF file with an "INST" chunk appended that declares `declared` bytes
+// and carries `carried`, with the FORM size kept in step.
+juce::MemoryBlock aiffWithInstrumentChunk (uint32_t declared, uint32_t carried)
+{
+    auto bytes = encode ("aiff", makeAudio (1, 100), 44100.0);
+    const char header[] = { 'I', 'N', 'S', 'T', (char) (declared >> 24), (char) (declared >> 16), (char) (declared >> 8),
+                            (char) declared };
+    bytes.append (header, sizeof (header));
+    const juce::MemoryBlock body (carried, true);
+    bytes.append (body.getData(), body.getSize());
+    const auto formSize = (uint32_t) bytes.getSize() - 8;
+    for (int i = 0; i < 4; ++i)
+        bytes[(size_t) (4 + i)] = (char) (formSize >> (24 - 8 * i));
+    return bytes;
+}
+} // namespace
+
+// JUCE's reader would allocate what the chunk declares: 4 GiB from 8 bytes.
+TEST (DecodeClip, RefusesAnAiffInstrumentChunkLongerThanTheFile)
+{
+    for (const uint32_t declared : { 0xffffffffu, 0x7fffffffu, 21u })
+    {
+        juce::String error;
+        EXPECT_EQ (decodeClip ("inst.aif", aiffWithInstrumentChunk (declared, 20), error), nullptr) << declared;
+        EXPECT_EQ (error, unsupported) << declared;
+    }
+    const auto whole = decodeOrFail (aiffWithInstrumentChunk (20, 20));
+    ASSERT_NE (whole, nullptr);
+    EXPECT_EQ (whole->audio.getNumSamples(), 100);
+}
