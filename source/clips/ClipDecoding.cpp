@@ -6,6 +6,7 @@
 #include <cmath>
 #include <cstdint>
 #include <cstring>
+#include <initializer_list>
 
 namespace quarn
 {
@@ -36,24 +37,42 @@ namespace
         return (uint32_t) p[0] << 24 | (uint32_t) p[1] << 16 | (uint32_t) p[2] << 8 | (uint32_t) p[3];
     }
 
-    // JUCE's AIFF reader allocates what an "INST" chunk declares before
-    // reading it, so a few crafted bytes can ask for 4 GiB (and crash it where
-    // that allocation fails). No real chunk is longer than the file around it.
-    bool declaresImpossibleInstrumentChunk (const juce::MemoryBlock& bytes) noexcept
+    uint32_t littleEndian32 (const uint8_t* p) noexcept
+    {
+        return (uint32_t) p[3] << 24 | (uint32_t) p[2] << 16 | (uint32_t) p[1] << 8 | (uint32_t) p[0];
+    }
+
+    bool isOneOf (const uint8_t* id, std::initializer_list<const char*> names) noexcept
+    {
+        for (const char* name : names)
+            if (std::memcmp (id, name, 4) == 0)
+                return true;
+        return false;
+    }
+
+    // JUCE's WAV and AIFF readers allocate what some metadata chunks declare
+    // before reading them ("bext", "smpl", "inst" and "cue " in WAV, "INST" in
+    // AIFF), so a few crafted bytes can ask for 4 GiB, and crash the reader
+    // where that allocation fails. No real chunk is longer than the file
+    // around it. The chunks are walked as each reader walks them.
+    bool declaresImpossibleMetadataChunk (const juce::MemoryBlock& bytes) noexcept
     {
         const auto* data = static_cast<const uint8_t*> (bytes.getData());
-        const size_t size = bytes.getSize();
-        if (size < 12 || std::memcmp (data, "FORM", 4) != 0
-            || (std::memcmp (data + 8, "AIFF", 4) != 0 && std::memcmp (data + 8, "AIFC", 4) != 0))
+        const uint64_t size = bytes.getSize();
+        if (size < 12)
             return false;
-        // Chunk by chunk as the reader walks them: each starts on an even byte.
-        for (uint64_t at = 12; at + 8 <= size;)
+        const bool aiff = isOneOf (data, { "FORM" }) && isOneOf (data + 8, { "AIFF", "AIFC" });
+        const bool wav = isOneOf (data, { "RIFF", "RF64" }) && isOneOf (data + 8, { "WAVE" });
+        for (uint64_t at = 12; (aiff || wav) && at + 8 <= size;)
         {
-            const uint64_t length = bigEndian32 (data + at + 4);
+            const auto* id = data + at;
+            const uint64_t length = aiff ? bigEndian32 (id + 4) : littleEndian32 (id + 4);
             const uint64_t end = at + 8 + length;
-            if (std::memcmp (data + at, "INST", 4) == 0 && end > size)
+            const bool allocated = aiff ? isOneOf (id, { "INST" }) : isOneOf (id, { "bext", "smpl", "inst", "INST", "cue " });
+            if (allocated && end > size)
                 return true;
-            at = end + (end & 1);
+            // Chunks start on even bytes: AIFF pads by position, WAV by length.
+            at = end + (aiff ? (end & 1) : (length & 1));
         }
         return false;
     }
@@ -78,7 +97,7 @@ std::shared_ptr<const ClipMedia> decodeClip (const juce::String& name, juce::Mem
         return nullptr;
     }
 
-    if (declaresImpossibleInstrumentChunk (bytes))
+    if (declaresImpossibleMetadataChunk (bytes))
     {
         error = clipMessages::unsupported;
         return nullptr;

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstring>
 #include <limits>
 
 namespace
@@ -315,33 +316,44 @@ TEST (DecodeClip, DamagedFilesNeverCrash)
 
 namespace
 {
-// An AIFF file with an "INST" chunk appended that declares `declared` bytes
-// and carries `carried`, with the FORM size kept in step.
-juce::MemoryBlock aiffWithInstrumentChunk (uint32_t declared, uint32_t carried)
+// A file of `kind` with a metadata chunk `id` appended that declares
+// `declared` bytes and carries `carried`, its RIFF or FORM size kept in step.
+juce::MemoryBlock withMetadataChunk (const char* kind, const char* id, uint32_t declared, uint32_t carried)
 {
-    auto bytes = encode ("aiff", makeAudio (1, 100), 44100.0);
-    const char header[] = { 'I', 'N', 'S', 'T', (char) (declared >> 24), (char) (declared >> 16), (char) (declared >> 8),
-                            (char) declared };
+    const bool wav = juce::String (kind) == "wav";
+    auto bytes = encode (kind, makeAudio (1, 100), 44100.0);
+    auto put32 = [wav] (char* to, uint32_t value) {
+        for (int i = 0; i < 4; ++i)
+            to[i] = (char) (value >> (wav ? 8 * i : 24 - 8 * i));
+    };
+    char header[8];
+    std::memcpy (header, id, 4);
+    put32 (header + 4, declared);
     bytes.append (header, sizeof (header));
     const juce::MemoryBlock body (carried, true);
     bytes.append (body.getData(), body.getSize());
-    const auto formSize = (uint32_t) bytes.getSize() - 8;
-    for (int i = 0; i < 4; ++i)
-        bytes[(size_t) (4 + i)] = (char) (formSize >> (24 - 8 * i));
+    put32 (static_cast<char*> (bytes.getData()) + 4, (uint32_t) bytes.getSize() - 8);
     return bytes;
 }
 } // namespace
 
-// JUCE's reader would allocate what the chunk declares: 4 GiB from 8 bytes.
-TEST (DecodeClip, RefusesAnAiffInstrumentChunkLongerThanTheFile)
+// JUCE's readers would allocate what these chunks declare: 4 GiB from 8 bytes.
+TEST (DecodeClip, RefusesAMetadataChunkLongerThanTheFile)
 {
-    for (const uint32_t declared : { 0xffffffffu, 0x7fffffffu, 21u })
+    const std::pair<const char*, const char*> chunks[] = {
+        { "aiff", "INST" }, { "wav", "bext" }, { "wav", "smpl" }, { "wav", "inst" }, { "wav", "cue " },
+    };
+    for (const auto& [kind, id] : chunks)
     {
-        juce::String error;
-        EXPECT_EQ (decodeClip ("inst.aif", aiffWithInstrumentChunk (declared, 20), error), nullptr) << declared;
-        EXPECT_EQ (error, unsupported) << declared;
+        for (const uint32_t declared : { 0xffffffffu, 0x7fffffffu, 21u })
+        {
+            juce::String error;
+            EXPECT_EQ (decodeClip ("chunk", withMetadataChunk (kind, id, declared, 20), error), nullptr) << id << declared;
+            EXPECT_EQ (error, unsupported) << id << " " << declared;
+        }
+        // The same chunk with the bytes it declares: the clip still decodes.
+        const auto whole = decodeOrFail (withMetadataChunk (kind, id, 20, 20));
+        ASSERT_NE (whole, nullptr) << id;
+        EXPECT_EQ (whole->audio.getNumSamples(), 100) << id;
     }
-    const auto whole = decodeOrFail (aiffWithInstrumentChunk (20, 20));
-    ASSERT_NE (whole, nullptr);
-    EXPECT_EQ (whole->audio.getNumSamples(), 100);
 }
