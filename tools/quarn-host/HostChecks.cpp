@@ -6,12 +6,6 @@ namespace quarnhost
 {
 namespace
 {
-    bool expect (bool condition, const juce::String& what)
-    {
-        std::cout << (condition ? "ok   " : "FAIL ") << what << std::endl;
-        return condition;
-    }
-
     juce::String nameOf (juce::AudioProcessorParameter* p)
     {
         return p != nullptr ? p->getName (256) : juce::String ("<none>");
@@ -25,6 +19,12 @@ namespace
         return hosted != nullptr && hosted->getParameterID() == juce::String (0x70727374u);
     }
 } // namespace
+
+bool expect (bool condition, const juce::String& what)
+{
+    std::cout << (condition ? "ok   " : "FAIL ") << what << std::endl;
+    return condition;
+}
 
 juce::Array<juce::AudioProcessorParameter*> ownParameters (juce::AudioPluginInstance& instance)
 {

@@ -12,6 +12,9 @@ struct Loaded
     std::unique_ptr<juce::AudioPluginInstance> instance;
 };
 
+// Prints one line of a check, "ok" or "FAIL" and what was seen; returns the condition.
+bool expect (bool condition, const juce::String& what);
+
 // The file a host loads for a bundle folder: the folder itself where JUCE
 // accepts it (Linux), the module inside Contents/x86_64-win on Windows.
 juce::String modulePath (const juce::String& bundlePath);

@@ -17,12 +17,6 @@ namespace
     constexpr int seconds = 6;
     constexpr int program = 3;
 
-    bool expect (bool condition, const juce::String& what)
-    {
-        std::cout << (condition ? "ok   " : "FAIL ") << what << std::endl;
-        return condition;
-    }
-
     // The notes a player adds over the pattern: a snare on the drum channel
     // every half second, and a held note on a pitched channel.
     juce::MidiBuffer notesFor (juce::int64 blockStart)

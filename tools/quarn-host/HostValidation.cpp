@@ -13,12 +13,6 @@ namespace quarnhost
 {
 namespace
 {
-    bool expect (bool condition, const juce::String& what)
-    {
-        std::cout << (condition ? "ok   " : "FAIL ") << what << std::endl;
-        return condition;
-    }
-
     struct Signal
     {
         int nans = 0, infinities = 0, denormals = 0;
