@@ -335,7 +335,7 @@ namespace originals
                               * block.ramp[i]);
     }
 
-    void Renderer::render (int n, float* const (&out)[sourceCount]) noexcept
+    void Renderer::render (int n, float* const* out) noexcept
     {
         advance (n);
         shared (n);
@@ -381,8 +381,7 @@ namespace
             for (size_t a = 0; a < buffers.size(); ++a)
                 if (! buffers[a].empty())
                     out[a] = buffers[a].data() + i;
-            const auto& targets = out;
-            renderer.render (std::min (originals::Renderer::blockSize, n - i), targets);
+            renderer.render (std::min (originals::Renderer::blockSize, n - i), out);
         }
         for (auto& buffer : buffers)
             if (! buffer.empty())

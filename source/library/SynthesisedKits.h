@@ -52,8 +52,8 @@ namespace originals
 
         int length() const noexcept { return count; }
         // Writes the next n (at most blockSize) samples of every rendered
-        // source a to out[a].
-        void render (int n, float* const (&out)[sourceCount]) noexcept;
+        // source a to out[a] (out has sourceCount entries).
+        void render (int n, float* const* out) noexcept;
         // The next single sample of every rendered source.
         void next (float (&out)[sourceCount]) noexcept;
         double heldValue() const noexcept { return voices[2].held; }

@@ -16,8 +16,7 @@ std::vector<float> rawRender (int a, int k, int j)
     {
         float* targets[o::sourceCount] = {};
         targets[a] = out.data() + i;
-        const auto& t = targets;
-        renderer.render (std::min (o::Renderer::blockSize, renderer.length() - i), t);
+        renderer.render (std::min (o::Renderer::blockSize, renderer.length() - i), targets);
     }
     return out;
 }
