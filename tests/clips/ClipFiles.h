@@ -33,18 +33,15 @@ inline std::unique_ptr<juce::AudioFormat> formatNamed (const juce::String& kind)
     return nullptr;
 }
 
-// The audio encoded in memory by one of JUCE's writers ("wav", "aiff",
-// "flac", "ogg"); empty when the writer refuses the shape.
-inline juce::MemoryBlock encode (const juce::String& kind, const juce::AudioBuffer<float>& audio, double rate,
-                                 int bits = 16)
+// The audio encoded in memory by `format`'s writer; empty when the writer
+// refuses the shape.
+inline juce::MemoryBlock encodeWith (juce::AudioFormat& format, const juce::AudioBuffer<float>& audio, double rate,
+                                     int bits, int quality)
 {
     juce::MemoryBlock bytes;
-    auto format = formatNamed (kind);
     auto* stream = new juce::MemoryOutputStream (bytes, false);
-    const int quality = kind == "ogg" ? 5 : 0;
     std::unique_ptr<juce::AudioFormatWriter> writer (
-        format->createWriterFor (stream, rate, (unsigned int) audio.getNumChannels(), kind == "ogg" ? 32 : bits, {},
-                                 quality));
+        format.createWriterFor (stream, rate, (unsigned int) audio.getNumChannels(), bits, {}, quality));
     if (writer == nullptr)
     {
         delete stream;
@@ -53,6 +50,14 @@ inline juce::MemoryBlock encode (const juce::String& kind, const juce::AudioBuff
     writer->writeFromAudioSampleBuffer (audio, 0, audio.getNumSamples());
     writer.reset();
     return bytes;
+}
+
+// The same by the writer named ("wav", "aiff", "flac", "ogg").
+inline juce::MemoryBlock encode (const juce::String& kind, const juce::AudioBuffer<float>& audio, double rate,
+                                 int bits = 16)
+{
+    auto format = formatNamed (kind);
+    return encodeWith (*format, audio, rate, kind == "ogg" ? 32 : bits, kind == "ogg" ? 5 : 0);
 }
 
 inline std::shared_ptr<const ClipMedia> decodeOrFail (const juce::MemoryBlock& bytes, const char* name = "clip.wav")

@@ -2,6 +2,7 @@
 //   fuzz_seeds <corpus folder>
 // Each seed is small (a few kilobytes at most), so that the fuzzers spend
 // their time on mutations rather than on parsing long documents.
+#include "clips/ClipFiles.h"
 #include "support/FixtureBank.h"
 
 #include "clips/AudioRegion.h"
@@ -37,18 +38,7 @@ juce::MemoryBlock encode (juce::AudioFormat& format, int channels, int bits, dou
     for (int c = 0; c < channels; ++c)
         for (int i = 0; i < audio.getNumSamples(); ++i)
             audio.setSample (c, i, 0.5f * std::sin (0.05f * (float) i + (float) c));
-    juce::MemoryBlock bytes;
-    auto* stream = new juce::MemoryOutputStream (bytes, false);
-    std::unique_ptr<juce::AudioFormatWriter> writer (
-        format.createWriterFor (stream, rate, (unsigned int) channels, bits, {}, 0));
-    if (writer == nullptr)
-    {
-        delete stream;
-        return {};
-    }
-    writer->writeFromAudioSampleBuffer (audio, 0, audio.getNumSamples());
-    writer.reset();
-    return bytes;
+    return quarn::testing::encodeWith (format, audio, rate, bits, 0);
 }
 
 Sequence smallPattern (const quarn::Bank& bank, int tracks, bool withClip)
