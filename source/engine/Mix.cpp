@@ -33,7 +33,11 @@ void Mix::prepare (double newSampleRate, const ParameterCache& parameters)
         level.setLength (rampFrames (rampSeconds::global, sampleRate));
     lastControls.fill (-1.0e30f);
     lastTempo = -1.0;
-    updateControls (parameters, 124.0);
+    // The delay lines take their time directly once, at their first setting.
+    // That is left to the first block, with its tempo and the settings of that
+    // moment (a state may be restored in between), so that it does not glide
+    // from a guess made here.
+    updateControls (parameters, std::nullopt);
     for (auto& level : levels)
         level.jumpTo (level.target());
     blockPeakLeft = blockPeakRight = 0.0f;
@@ -52,7 +56,7 @@ void Mix::reset() noexcept
 }
 
 // Unit settings and return levels, passed on only when they change.
-void Mix::updateControls (const ParameterCache& p, double tempo) noexcept
+void Mix::updateControls (const ParameterCache& p, std::optional<double> tempo) noexcept
 {
     const float now[16] = { ParameterCache::read (p.drive),     ParameterCache::read (p.tone),
                             ParameterCache::read (p.bits),      ParameterCache::read (p.hold),
@@ -71,14 +75,20 @@ void Mix::updateControls (const ParameterCache& p, double tempo) noexcept
         drive.setControls (now[0], now[1]);
     if (changed (2, 2))
         crusher.setControls (now[2], now[3]);
-    if (changed (4, 2) || tempo != lastTempo)
-        echo.setControls (now[4], tempo, now[5]);
-    if (changed (6, 2))
-        delay.setControls (now[6], now[7]);
+    if (tempo.has_value())
+    {
+        if (changed (4, 2) || *tempo != lastTempo)
+            echo.setControls (now[4], *tempo, now[5]);
+        if (changed (6, 2))
+            delay.setControls (now[6], now[7]);
+    }
     room.setSettings (now[8], now[9]);
     hall.setControls (now[10], now[11]);
     std::copy (std::begin (now), std::end (now), lastControls.begin());
-    lastTempo = tempo;
+    if (tempo.has_value())
+        lastTempo = *tempo;
+    else
+        std::fill (lastControls.begin() + 4, lastControls.begin() + 8, -1.0e30f); // still to be set
 
     levels[driveBlend].setTarget (blendOf (p.driveMix, p.driveOn));
     levels[roomLevel].setTarget (blendOf (p.roomMix, p.roomOn));

@@ -13,6 +13,7 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 
 namespace quarn
 {
@@ -66,7 +67,8 @@ private:
         levelCount
     };
 
-    void updateControls (const ParameterCache& parameters, double tempo) noexcept;
+    // Without a tempo (before the first block) the echo and the delay are left unset.
+    void updateControls (const ParameterCache& parameters, std::optional<double> tempo) noexcept;
     bool anyLevelMoving() const noexcept;
     void runBuses (int frames, bool delayActive, bool echoActive) noexcept;
     void runMaster (const ChunkMixing& chunk, float* left, float* right) noexcept;

@@ -292,3 +292,21 @@ TEST (Mix, OnceEveryTailHasDiedTheOutputIsExactlySilent)
     EXPECT_GT (lastSound, 10.0f);              // and did ring on after the hit
 }
 } // namespace
+
+// The delay lines take the time of the first block after prepare directly; a
+// setting changed between prepare and that block (a state restored after the
+// host prepared, a host tempo other than the internal one) must not glide.
+TEST (Mix, TheFirstBlockAfterPrepareSetsTheDelayTimeDirectly)
+{
+    Rig rig (256, 48000.0);
+    rig.set ("delayOn", 1.0f);
+    rig.set ("delayMix", 100.0f);
+    rig.set ("delayFeedback", 0.0f);
+    rig.set ("toDelay1", 100.0f);
+    rig.set ("delayMs", 5.0f); // prepared at the default 285 ms
+    rig.processor.audition (0, 60, 127);
+    const auto out = rig.renderLeft (4096);
+    const auto jumps = quarntest::onsets (out);
+    ASSERT_GE (jumps.size(), 2u);
+    EXPECT_EQ (jumps[1] - jumps[0], 240); // 5 ms at 48 kHz, not a glide down from 285 ms
+}
