@@ -44,7 +44,7 @@ set(QUARN_WINE_BUNDLE "Z:$<GENEX_EVAL:$<TARGET_PROPERTY:QuarnLab_VST3,JUCE_PLUGI
 # which the host's counting one does not replace, so there it would count
 # only the host's side; the Linux run counts the plug-in's.
 foreach(check info parameters state silence programs processing automation fuzz
-              restore background-state parameter-threads prepare)
+              restore background-state program-sync parameter-threads prepare)
     add_test(NAME wine.host.${check}
              COMMAND ${QUARN_WINE_RUN} $<TARGET_FILE:quarn-host> ${check} "${QUARN_WINE_BUNDLE}")
     quarn_wine_test(wine.host.${check} TIMEOUT 300)

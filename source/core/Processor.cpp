@@ -20,7 +20,8 @@ Processor::Processor() : Processor (acquireBank()) {}
 Processor::Processor (std::shared_ptr<const Bank> bankToPlay)
     : juce::AudioProcessor (BusesProperties().withOutput ("Output", juce::AudioChannelSet::stereo(), true)),
       bank (std::move (bankToPlay)),
-      state (*this, nullptr, "Controls", params::createLayout())
+      state (*this, nullptr, "Controls", params::createLayout()),
+      hostAnnouncements (*this)
 {
     parameters.bind (state);
     engine.connect (parameters, *bank, transportLink());
@@ -58,6 +59,7 @@ void Processor::setParameterNotifyingHost (const juce::String& id, float realVal
     parameter->beginChangeGesture();
     parameter->setValueNotifyingHost (parameter->convertTo0to1 (realValue));
     parameter->endChangeGesture();
+    hostAnnouncements.changedOffMessageThread (*parameter);
 }
 
 void Processor::prepareToPlay (double newSampleRate, int maxBlockSize)

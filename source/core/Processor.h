@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/HostAnnouncements.h"
 #include "core/ParameterCache.h"
 #include "core/Realtime.h"
 #include "document/Sequence.h"
@@ -93,7 +94,8 @@ public:
     // that step in this pass. Does nothing unless armed and running.
     void recordHit (int track, int frame, int velocity, int pitch, const RecordingClock& clock) noexcept;
 
-    // Parameter set as a host-notified change of the real value inside a gesture.
+    // Parameter set as a host-notified change of the real value inside a
+    // gesture; made off the message thread, it is announced again from there.
     void setParameterNotifyingHost (const juce::String& id, float realValue);
 
     // Transport state (lock-free, Part of the editor hand-off).
@@ -122,6 +124,7 @@ private:
 
     std::shared_ptr<const Bank> bank;
     juce::AudioProcessorValueTreeState state;
+    HostAnnouncements hostAnnouncements;
     ParameterCache parameters;
 
     juce::SpinLock sequenceLock;

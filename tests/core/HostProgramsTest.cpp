@@ -2,10 +2,13 @@
 #include "core/ParameterLayout.h"
 #include "core/Processor.h"
 #include "library/Programs.h"
+#include "support/ProcessorAccess.h"
 
 #include <gtest/gtest.h>
 
+#include <map>
 #include <set>
+#include <thread>
 
 namespace
 {
@@ -199,3 +202,40 @@ TEST (HostPrograms, GrooveCharacterFromGenreAndBank)
     }
 }
 } // namespace
+
+// What a plug-in wrapper passes on to a host: only the changes it hears of on
+// the message thread (other threads' changes it cannot announce directly).
+struct MessageThreadListener : juce::AudioProcessorListener
+{
+    void audioProcessorParameterChanged (juce::AudioProcessor*, int index, float value) override
+    {
+        if (juce::MessageManager::getInstance()->isThisTheMessageThread())
+            heard[index] = value;
+    }
+    void audioProcessorChanged (juce::AudioProcessor*, const ChangeDetails&) override {}
+    std::map<int, float> heard;
+};
+
+TEST (HostPrograms, AProgramChangeOnAHostThreadReachesTheHostFromTheMessageThread)
+{
+    Processor p;
+    MessageThreadListener host;
+    p.addListener (&host);
+    std::thread hostThread ([&p] { p.setCurrentProgram (10); });
+    hostThread.join();
+    EXPECT_TRUE (host.heard.empty());
+
+    ProcessorTestAccess::announceToHost (p); // the message thread runs
+    for (const char* id : { "size", "tail", "toEcho4", "echoFeedback", "bpm" })
+    {
+        auto* parameter = p.getState().getParameter (id);
+        ASSERT_EQ (host.heard.count (parameter->getParameterIndex()), 1u) << id;
+        EXPECT_EQ (host.heard[parameter->getParameterIndex()], parameter->getValue()) << id;
+    }
+    // Only what changed is announced again.
+    EXPECT_EQ (host.heard.count (p.getState().getParameter ("toEcho7")->getParameterIndex()), 0u);
+    host.heard.clear();
+    ProcessorTestAccess::announceToHost (p);
+    EXPECT_TRUE (host.heard.empty());
+    p.removeListener (&host);
+}

@@ -11,6 +11,9 @@ struct ProcessorTestAccess
     static juce::SpinLock& lock (Processor& p) { return p.sequenceLock; }
     static void tick (Processor& p) { p.timerCallback(); }
     static Engine& engine (Processor& p) { return p.engine; }
+    // What the message thread does when it next runs: announce the parameter
+    // changes made on other threads.
+    static void announceToHost (Processor& p) { p.hostAnnouncements.announcePending(); }
     // The epoch the audio thread records with (read it on the audio thread).
     static int32_t audioEpoch (const Processor& p) { return p.audioEpoch; }
 };

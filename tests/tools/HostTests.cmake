@@ -1,7 +1,7 @@
 # Checks of the built VST3 as a host loads it, through our host tool.
 set(QUARN_VST3_BUNDLE "$<GENEX_EVAL:$<TARGET_PROPERTY:QuarnLab_VST3,JUCE_PLUGIN_ARTEFACT_FILE>>")
 foreach(check info parameters state silence programs processing automation fuzz
-              restore background-state parameter-threads prepare allocations)
+              restore background-state program-sync parameter-threads prepare allocations)
     add_test(NAME host.${check}
              COMMAND xvfb-run -a $<TARGET_FILE:quarn-host> ${check} "${QUARN_VST3_BUNDLE}")
     set_tests_properties(host.${check} PROPERTIES TIMEOUT 300 ENVIRONMENT "HOME=${CMAKE_BINARY_DIR}/host-home")

@@ -1,4 +1,5 @@
 #include "HostChecks.h"
+#include "HostProgramSync.h"
 #include "HostRender.h"
 #include "HostValidation.h"
 
@@ -9,7 +10,7 @@ namespace
 const char* usage = "usage: quarn-host <check> <path to .vst3 bundle>\n"
                     "       quarn-host render <path to .vst3 bundle> <output .wav>\n"
                     "checks: info parameters state silence programs processing automation fuzz\n"
-                    "        restore background-state parameter-threads prepare allocations";
+                    "        restore background-state program-sync parameter-threads prepare allocations";
 
 using Check = bool (*) (const juce::String&);
 const std::pair<const char*, Check> checks[] = {
@@ -52,6 +53,8 @@ public:
             };
             if (args.size() == 2 && args[0] == "background-state")
                 quarnhost::startBackgroundStateCheck (args[1], finish);
+            else if (args.size() == 2 && args[0] == "program-sync")
+                quarnhost::startProgramSyncCheck (args[1], finish);
             else
                 finish (run (args));
         });
