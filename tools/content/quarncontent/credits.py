@@ -4,6 +4,18 @@ import collections
 CHANGES = ('converted to 32 kHz mono 16-bit FLAC, leading silence trimmed, DC removed, a short fade added '
            'to the tail, level set to -1 dBFS peak; SoundFont notes rendered through FluidSynth')
 
+# Not a sound, but compiled into the plug-in all the same: the editor's font
+# where the system has no "Segoe UI" (source/ui/Fonts.cpp).
+FONT_CREDIT = [
+    '## Editor font: Open Sans',
+    '',
+    '- Package: `fonts-open-sans` (https://www.opensans.com/); licence text: /usr/share/doc/fonts-open-sans/copyright',
+    '- Steve Matteson; digitized data copyright (c) 2010-2011, Google Corporation, Apache-2.0',
+    '  - embedded unchanged (OpenSans-Regular.ttf, OpenSans-Bold.ttf) as the stand-in for "Segoe UI" on systems',
+    '    without it',
+    '',
+]
+
 
 def render(docs):
     # work -> author -> {'recording': names, 'study': names}
@@ -54,4 +66,5 @@ def render(docs):
     out.append('- %d sounds synthesised by tools/content (circuit models, physical models, effects), '
                'GPL-3.0-or-later.' % n)
     out.append('')
+    out.extend(FONT_CREDIT)
     return '\n'.join(out)
