@@ -1,10 +1,9 @@
 #include "ui/PadKey.h"
 
-#include "ui/PanelLook.h"
+#include "ui/Drawing.h"
 
 namespace quarn
 {
-namespace look = ui::panelLook;
 
 PadPanel::Key::Key (PadPanel& panel, int pad) : juce::TextButton ("Pad " + juce::String (pad + 1)), owner (panel), index (pad)
 {
@@ -82,11 +81,11 @@ void PadPanel::Key::itemDropped (const SourceDetails& details)
 void PadPanel::Key::paintButton (juce::Graphics& g, bool over, bool down)
 {
     const auto w = (float) getWidth(), h = (float) getHeight();
-    const auto colour = look::trackColour (index);
+    const auto colour = ui::trackColour (index);
     const bool lit = down || flashing;
     const juce::Rectangle<float> card { 1.5f, 1.5f, w - 3.0f, h - 3.0f };
 
-    look::drawCard (g, card, colour, lit || dropHover, over, down, 8.0f);
+    ui::drawCard (g, card, colour, lit || dropHover, over, down, 8.0f);
     if (index == owner.selectedPad)
     {
         g.setColour (colour);
@@ -98,14 +97,14 @@ void PadPanel::Key::paintButton (juce::Graphics& g, bool over, bool down)
     g.setColour (colour);
     g.fillRoundedRectangle (13.0f, 15.0f, 4.0f, 13.0f, 2.0f);
 
-    g.setColour (look::textDim);
-    g.setFont (look::uiFont (17.22f, true));
+    g.setColour (ui::textDim);
+    g.setFont (ui::uiFont (14.0f, true));
     g.drawText (juce::String (index + 1).paddedLeft ('0', 2), 23, 8, 63, 26, juce::Justification::centredLeft);
 
-    g.setColour (look::backgroundDeep.withAlpha (0.66f));
+    g.setColour (ui::backgroundDeep.withAlpha (0.66f));
     g.fillRoundedRectangle (w - 40.0f, 10.0f, 27.0f, 24.0f, 4.0f);
-    g.setColour (look::textBright);
-    g.setFont (look::uiFont (15.99f, true));
+    g.setColour (ui::textBright);
+    g.setFont (ui::uiFont (13.0f, true));
     g.drawText (juce::String::charToString ((juce::juce_wchar) padKeyLetters[index]),
                 juce::Rectangle<float> (w - 40.0f, 10.0f, 27.0f, 24.0f), juce::Justification::centred);
 
@@ -114,12 +113,12 @@ void PadPanel::Key::paintButton (juce::Graphics& g, bool over, bool down)
     else if (audio)
     {
         g.setColour (colour);
-        g.setFont (look::uiFont (14.76f, true));
+        g.setFont (ui::uiFont (12.0f, true));
         g.drawText ("AUDIO CLIP", 15, 36, 151, 23, juce::Justification::centredLeft);
     }
 
-    g.setColour (look::textBright);
-    g.setFont (look::uiFont (17.5f, true));
+    g.setColour (ui::textBright);
+    g.setFont (ui::uiFont (17.5f / ui::fontScale, true));
     g.drawFittedText (name, 14, 60, juce::jmax (getWidth() - 28, 0), juce::jmax (getHeight() - 68, 0),
                       juce::Justification::centredLeft, 2, 0.9f);
 }

@@ -2,12 +2,11 @@
 
 #include "core/Processor.h"
 #include "ui/PadKey.h"
-#include "ui/PanelLook.h"
+#include "ui/Drawing.h"
 #include "ui/TrackLabels.h"
 
 namespace quarn
 {
-namespace look = ui::panelLook;
 
 namespace
 {
@@ -106,23 +105,23 @@ void PadPanel::resized()
 void PadPanel::paint (juce::Graphics& g)
 {
     const int w = getWidth();
-    g.setColour (look::textBright);
-    g.setFont (look::uiFont (27.06f, true));
+    g.setColour (ui::textBright);
+    g.setFont (ui::uiFont (22.0f, true));
     g.drawText ("Performance pads", 8, 0, 254, 45, juce::Justification::centredLeft);
 
-    g.setColour (look::textDim);
-    g.setFont (look::uiFont (17.22f, false));
+    g.setColour (ui::textDim);
+    g.setFont (ui::uiFont (14.0f, false));
     g.drawText (midiPads.getToggleState() ? "Channel 10   /   Notes 36-51" : "General MIDI input", w - 518, 6, 386, 32,
                 juce::Justification::centredRight);
 
-    g.setColour (look::gridLine);
+    g.setColour (ui::gridLine);
     g.drawHorizontalLine (49, 6.0f, (float) (w - 7));
 
-    g.setColour (look::textDim);
+    g.setColour (ui::textDim);
     g.drawText ("Drop a sound onto a pad to assign it. Play near the top for a stronger hit.", 8, 512, 805, 30,
                 juce::Justification::centredLeft);
     paintStatus (g);
-    g.setColour (look::textDim);
+    g.setColour (ui::textDim);
     g.drawText ("Overdub   /   1/16", w - 309, 540, 294, 29, juce::Justification::centredRight);
 }
 
@@ -133,7 +132,7 @@ void PadPanel::paintStatus (juce::Graphics& g)
     g.setColour (juce::Colour (0xFFFC757B));
     g.fillEllipse (9.0f, 551.0f, 8.0f, 8.0f);
     g.setColour (juce::Colour (0xFFFC969A));
-    g.setFont (look::uiFont (17.22f, true));
+    g.setFont (ui::uiFont (14.0f, true));
     g.drawText (processor.displayStep.load() < 0 ? "Record armed" : "Recording", 23, 542, 180, 25,
                 juce::Justification::centredLeft);
 }

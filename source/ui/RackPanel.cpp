@@ -1,12 +1,11 @@
 #include "ui/RackPanel.h"
 
 #include "core/Processor.h"
-#include "ui/PanelLook.h"
+#include "ui/Drawing.h"
 #include "ui/TrackLabels.h"
 
 namespace quarn
 {
-namespace look = ui::panelLook;
 
 namespace
 {
@@ -170,23 +169,23 @@ void RackPanel::resized()
 void RackPanel::paint (juce::Graphics& g)
 {
     const auto& info = rackSections[(size_t) section];
-    g.setColour (look::textBright);
-    g.setFont (look::uiFont (22.14f, true));
+    g.setColour (ui::textBright);
+    g.setFont (ui::uiFont (18.0f, true));
     g.drawText ("FX RACK", 10, 5, 170, 28, juce::Justification::centredLeft);
 
-    look::drawPanel (g, { 4.0f, 123.0f, 196.0f, 138.0f }, 1);
-    g.setColour (look::textBright);
-    g.setFont (look::uiFont (24.6f, true));
+    ui::drawPanel (g, { 4.0f, 123.0f, 196.0f, 138.0f }, 1);
+    g.setColour (ui::textBright);
+    g.setFont (ui::uiFont (20.0f, true));
     g.drawText (info.name, 13, 125, 127, 33, juce::Justification::centredLeft);
 
     for (int k = 0; k < 3; ++k)
     {
         const int x = 5 + 65 * k;
-        g.setColour (look::textDim);
-        g.setFont (look::uiFont (14.76f, false));
+        g.setColour (ui::textDim);
+        g.setFont (ui::uiFont (12.0f, false));
         g.drawText (info.captions[(size_t) k], x, 157, 63, 24, juce::Justification::centred);
-        g.setColour (look::textBright);
-        g.setFont (look::uiFont (15.99f, false));
+        g.setColour (ui::textBright);
+        g.setFont (ui::uiFont (13.0f, false));
         g.drawText (rackValueText (info.knobIds[(size_t) k], knob (section, k).getValue()), x, 231, 63, 25,
                     juce::Justification::centred);
     }
@@ -195,29 +194,27 @@ void RackPanel::paint (juce::Graphics& g)
 
 void RackPanel::paintSends (juce::Graphics& g)
 {
-    g.setColour (look::textBright);
-    g.setFont (look::uiFont (19.68f, true));
+    g.setColour (ui::textBright);
+    g.setFont (ui::uiFont (16.0f, true));
     g.drawText ("TRACK SENDS", 10, 262, 181, 24, juce::Justification::centredLeft);
-    g.setFont (look::uiFont (17.22f, true));
-    g.setColour (track >= 0 ? look::trackColour (track) : look::accentOrange);
-    // Long sound names are squeezed a little before they are cut short.
-    g.drawFittedText (track >= 0 ? juce::String (track + 1) + "  /  " + name : juce::String(), 10, 282, 183, 23,
-                      juce::Justification::centredLeft, 1, 0.85f);
+    ui::drawFittedText (g, track >= 0 ? juce::String (track + 1) + "  /  " + name : juce::String(),
+                        juce::Rectangle<int> (10, 282, 183, 23), 14.0f,
+                        track >= 0 ? ui::trackColour (track) : ui::accentOrange, true);
 
-    g.setFont (look::uiFont (17.22f, false));
+    g.setFont (ui::uiFont (14.0f, false));
     for (int s = 0; s < rackSectionCount; ++s)
     {
         const int y = 305 + 39 * s;
-        g.setColour (look::textBright);
+        g.setColour (ui::textBright);
         g.drawText (rackSections[(size_t) s].name, 11, y, 100, 23, juce::Justification::centredLeft);
-        g.setColour (look::textDim);
+        g.setColour (ui::textDim);
         g.drawText (juce::String (juce::roundToInt (sends[(size_t) s].getValue())) + "%", 130, y, 59, 23,
                     juce::Justification::centredRight);
     }
 
-    g.setColour (look::gridLine);
+    g.setColour (ui::gridLine);
     g.drawHorizontalLine (550, 10.0f, 193.0f);
-    g.setColour (look::textDim);
+    g.setColour (ui::textDim);
     g.drawText ("Cycle", 11, 573, 62, 29, juce::Justification::centredLeft);
 }
 } // namespace quarn
