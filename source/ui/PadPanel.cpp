@@ -39,10 +39,21 @@ PadPanel::PadPanel (Processor& p) : processor (p)
         keys[(size_t) i] = std::make_unique<Key> (*this, i);
         addAndMakeVisible (*keys[(size_t) i]);
     }
-    // Hits that happened before the panel opened do not light it.
+    forgetHits();
+}
+
+// Hits from before the panel showed (another view, another editor) do not light it.
+void PadPanel::forgetHits()
+{
     for (size_t i = 0; i < seenHits.size(); ++i)
         seenHits[i] = processor.padHitCounts[i].load (std::memory_order_relaxed);
     seenRunning = processor.displayStep.load() >= 0;
+}
+
+void PadPanel::visibilityChanged()
+{
+    if (isVisible())
+        forgetHits();
 }
 
 PadPanel::~PadPanel() = default;

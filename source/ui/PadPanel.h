@@ -45,9 +45,11 @@ public:
 
     void paint (juce::Graphics& g) override;
     void resized() override;
+    void visibilityChanged() override;
 
 private:
     friend class Key;
+    void forgetHits();
     void paintStatus (juce::Graphics& g);
 
     Processor& processor;

@@ -190,6 +190,19 @@ TEST_F (PadPanelTest, HitsBeforeThePanelOpenedDoNotLightIt)
     EXPECT_FALSE (fresh.key (7).isFlashing());
 }
 
+TEST_F (PadPanelTest, HitsWhileThePanelWasHiddenDoNotLightItWhenItShows)
+{
+    panel.setVisible (true);
+    panel.setVisible (false);
+    playPad (3);
+    panel.setVisible (true);
+    panel.showHits (5000);
+    EXPECT_FALSE (panel.key (3).isFlashing());
+    playPad (3);
+    panel.showHits (5040);
+    EXPECT_TRUE (panel.key (3).isFlashing());
+}
+
 TEST_F (PadPanelTest, ALitPadIsDrawnInItsAccent)
 {
     makePattern (4);
