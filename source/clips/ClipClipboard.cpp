@@ -25,14 +25,19 @@ std::shared_ptr<AudioRegion> ClipPanelModel::currentRegion() const
     return region != nullptr && region->media != nullptr ? region : nullptr;
 }
 
+void ClipPanelModel::install (const std::function<void (AudioRegion&)>& change)
+{
+    if (pattern.beforeEdit)
+        pattern.beforeEdit();
+    pattern.changeRegion (change);
+}
+
 bool ClipPanelModel::applyRegionEdit (const std::function<void (AudioRegion&)>& change)
 {
     if (currentRegion() == nullptr)
         return false;
-    bool applied = false;
-    const int t = track;
-    pattern.edit ([&] (Sequence& s) { applied = editRegion (s, t, change); });
-    return applied;
+    install (change);
+    return true;
 }
 
 bool ClipPanelModel::trimToSelection()
@@ -98,12 +103,9 @@ bool ClipPanelModel::splice (const AudioRegion& region, int cutStart, int cutEnd
     const int end = std::max (start, std::min (oldLength, cutEnd));
     const int delta = spliced->length() - oldLength;
     const int inserted = delta + (end - start);
-    const int t = track;
-    pattern.edit ([&] (Sequence& s) {
-        editRegion (s, t, [&] (AudioRegion& r) {
-            remapWindow (r, start, end, inserted, delta);
-            r.media = spliced;
-        });
+    install ([start, end, inserted, delta, spliced] (AudioRegion& r) {
+        remapWindow (r, start, end, inserted, delta);
+        r.media = spliced;
     });
 
     cursor = start;

@@ -21,12 +21,15 @@ struct ClipClipboard
     bool isEmpty() const noexcept { return media == nullptr; }
 };
 
-// How the clip panel reaches the pattern: a copy to read and an edit to
-// install changes (the processor's snapshot and edit).
+// How the clip panel reaches the pattern: a copy to read, the undo point
+// taken once before each change, and the installer of a change of the shown
+// track's region as one edit (in the editor: the history entry and the
+// clip edit of the edit session).
 struct PatternAccess
 {
     std::function<Sequence()> snapshot;
-    std::function<void (const std::function<void (Sequence&)>&)> edit;
+    std::function<void (const std::function<void (AudioRegion&)>&)> changeRegion;
+    std::function<void()> beforeEdit;
 };
 
 // The clip panel's editing state without its widgets: the selected track,
@@ -59,6 +62,7 @@ public:
 
 private:
     std::shared_ptr<AudioRegion> currentRegion() const;
+    void install (const std::function<void (AudioRegion&)>& change);
     bool splice (const AudioRegion& region, int cutStart, int cutEnd, const ClipClipboard* insert);
 
     PatternAccess pattern;

@@ -1,5 +1,6 @@
 #include "clips/ClipClipboard.h"
 #include "clips/ClipSplice.h"
+#include "clips/RegionEdits.h"
 #include "ClipFiles.h"
 
 #include <gtest/gtest.h>
@@ -19,11 +20,14 @@ struct PanelFixture : ::testing::Test
 {
     Sequence pattern;
     int edits = 0;
+    juce::String calls; // "u" for an undo point, "e" for an edit, in order
     ClipPanelModel panel { PatternAccess { [this] { return pattern; },
-                                           [this] (const std::function<void (Sequence&)>& fn) {
+                                           [this] (const std::function<void (AudioRegion&)>& change) {
                                                ++edits;
-                                               fn (pattern);
-                                           } } };
+                                               calls << "e";
+                                               editRegion (pattern, 1, change);
+                                           },
+                                           [this] { calls << "u"; } } };
 
     void useClip (std::shared_ptr<const ClipMedia> media)
     {
@@ -144,6 +148,22 @@ TEST_F (PanelFixture, AFailedSpliceChangesNothingButTheStatus)
     EXPECT_EQ (panel.selectionStart, 1);
     EXPECT_EQ (panel.selectionEnd, 1000);
     EXPECT_EQ (edits, 0);
+    EXPECT_EQ (calls, "");
+}
+
+TEST_F (PanelFixture, EveryChangeTakesOneUndoPointJustBeforeIt)
+{
+    useClip (countingClip (1, 4000, 48000.0));
+    panel.selectionStart = 100;
+    panel.selectionEnd = 300;
+    ASSERT_TRUE (panel.copySelection());
+    EXPECT_EQ (calls, ""); // a copy changes nothing
+    ASSERT_TRUE (panel.cutSelection());
+    EXPECT_EQ (calls, "ue");
+    ASSERT_TRUE (panel.pasteAudio());
+    ASSERT_TRUE (panel.deleteSelection());
+    ASSERT_TRUE (panel.applyRegionEdit ([] (AudioRegion& r) { r.loop = true; }));
+    EXPECT_EQ (calls, "ueueueue");
 }
 
 TEST_F (PanelFixture, CommandsWithoutTheirPreconditionDoNothing)
