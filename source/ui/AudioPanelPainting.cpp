@@ -14,7 +14,7 @@ namespace
 
 void paintClipPanel (juce::Graphics& g, const ClipScene& scene)
 {
-    clipStyle::drawViewCard (g, scene.view);
+    ui::drawPanel (g, scene.view, 0);
     clipPaint::title (g, scene);
     if (! hasMedia (scene))
     {
@@ -43,23 +43,21 @@ namespace clipPaint
 {
     void title (juce::Graphics& g, const ClipScene& scene)
     {
-        g.setColour (clipStyle::textBright);
-        g.setFont (clipStyle::font (25.83f, true));
         const auto text = hasMedia (scene) ? scene.region->media->name : juce::String (clipText::emptyTitle);
-        g.drawText (text, 8, 49, 645, 36, juce::Justification::centredLeft, true);
+        ui::drawFittedText (g, text, juce::Rectangle<int> (8, 49, 645, 36), 21.0f, ui::textBright, true);
     }
 
     void emptyHint (juce::Graphics& g, const ClipScene& scene)
     {
-        g.setColour (clipStyle::textDim);
-        g.setFont (clipStyle::font (22.14f, false));
+        g.setColour (ui::textDim);
+        g.setFont (ui::uiFont (18.0f, false));
         g.drawText (clipText::dropHint, scene.view, juce::Justification::centred, true);
     }
 
     void outsideWindow (juce::Graphics& g, const ClipScene& scene)
     {
         const auto& v = scene.view;
-        g.setColour (clipStyle::backgroundDeep.withAlpha (0.65f));
+        g.setColour (ui::backgroundDeep.withAlpha (0.65f));
         const float left = juce::jlimit (v.getX(), v.getRight(), xAt (scene, scene.region->first));
         const float right = juce::jlimit (v.getX(), v.getRight(), xAt (scene, scene.region->end));
         g.fillRect (v.withRight (left));
@@ -73,12 +71,12 @@ namespace clipPaint
         {
             const float a = xAt (scene, std::min (scene.selectionStart, scene.selectionEnd));
             const float b = xAt (scene, std::max (scene.selectionStart, scene.selectionEnd));
-            g.setColour (clipStyle::accentOrange.withAlpha (0.16f));
+            g.setColour (ui::accentOrange.withAlpha (0.16f));
             g.fillRect (juce::Rectangle<float> (a, v.getY(), b - a, v.getHeight()));
         }
         else if (scene.cursor > 0)
         {
-            g.setColour (clipStyle::textDim);
+            g.setColour (ui::textDim);
             g.fillRect (juce::Rectangle<float> (xAt (scene, scene.cursor), v.getY() + 22.0f, 1.0f, v.getHeight() - 22.0f));
         }
     }
@@ -88,10 +86,10 @@ namespace clipPaint
         const auto& v = scene.view;
         const float in = xAt (scene, scene.region->first);
         const float out = xAt (scene, scene.region->end) - 1.0f;
-        g.setColour (clipStyle::accentOrange);
+        g.setColour (ui::accentOrange);
         g.fillRect (juce::Rectangle<float> (in, v.getY(), 1.0f, v.getHeight()));
         g.fillRect (juce::Rectangle<float> (out, v.getY(), 1.0f, v.getHeight()));
-        g.setFont (clipStyle::font (13.53f, true));
+        g.setFont (ui::uiFont (11.0f, true));
         g.drawText ("IN", juce::Rectangle<float> (in + 4.0f, v.getY(), 40.0f, 20.0f), juce::Justification::centredLeft);
         g.drawText ("OUT", juce::Rectangle<float> (out - 49.0f, v.getY(), 44.0f, 20.0f),
                     juce::Justification::centredRight);
@@ -111,7 +109,7 @@ namespace clipPaint
         const float in = xAt (scene, scene.region->first);
         const float out = xAt (scene, scene.region->end) - 1.0f;
         const auto [leftTop, rightTop] = fadeTops (scene);
-        g.setColour (clipStyle::fadeLine);
+        g.setColour (ui::fadeLine);
         g.drawLine (in, v.getBottom(), leftTop, v.getY() + 20.0f, 1.5f);
         g.drawLine (rightTop, v.getY() + 20.0f, out, v.getBottom(), 1.5f);
     }
@@ -121,7 +119,7 @@ namespace clipPaint
         if (! scene.marker.has_value())
             return;
         const auto& v = scene.view;
-        g.setColour (clipStyle::textBright);
+        g.setColour (ui::textBright);
         g.fillRect (juce::Rectangle<float> (xAt (scene, *scene.marker) - 0.5f, v.getY(), 1.5f, v.getHeight()));
     }
 
@@ -129,8 +127,8 @@ namespace clipPaint
     {
         const auto& v = scene.view;
         const double rate = scene.region->media->sampleRate;
-        g.setColour (clipStyle::textDim);
-        g.setFont (clipStyle::font (13.53f, false));
+        g.setColour (ui::textDim);
+        g.setFont (ui::uiFont (11.0f, false));
         for (int quarter = 0; quarter < 4; ++quarter)
         {
             const float x = v.getX() + v.getWidth() * 0.25f * (float) quarter;
@@ -142,8 +140,8 @@ namespace clipPaint
 
     void fieldCaptions (juce::Graphics& g, const ClipScene& scene)
     {
-        g.setColour (clipStyle::textDim);
-        g.setFont (clipStyle::font (15.99f, true));
+        g.setColour (ui::textDim);
+        g.setFont (ui::uiFont (13.0f, true));
         for (int i = 0; i < clipFields::count; ++i)
             g.drawText (clipFields::names[i], clipFields::captionBounds (i, scene.width), juce::Justification::centredLeft);
     }
@@ -153,9 +151,8 @@ namespace clipPaint
         auto text = scene.status;
         if (text.isEmpty())
             text = hasMedia (scene) ? clipText::editHint : clipText::formats;
-        g.setColour (clipStyle::textDim);
-        g.setFont (clipStyle::font (17.22f, false));
-        g.drawText (text, 10, 515, std::max (scene.width - 21, 1), 36, juce::Justification::centredLeft, true);
+        ui::drawFittedText (g, text, juce::Rectangle<int> (10, 515, std::max (scene.width - 21, 1), 36), 14.0f,
+                            ui::textDim);
     }
 } // namespace clipPaint
 } // namespace quarn

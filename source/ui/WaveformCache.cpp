@@ -65,9 +65,9 @@ void WaveformCache::draw (const ClipMedia& media, clipView::SampleSpan span, int
     for (int c = 0; c < channels; ++c)
     {
         const float centre = 22.0f + ((float) c + 0.5f) * lane;
-        g.setColour (clipStyle::gridLine);
+        g.setColour (ui::gridLine);
         g.drawHorizontalLine ((int) centre, 0.0f, (float) width);
-        g.setColour (c == 0 ? clipStyle::accentOrange : clipStyle::secondChannel);
+        g.setColour (c == 0 ? ui::accentOrange : ui::secondChannel);
         const auto peaks = columnPeaks (media, c, span, width);
         for (int x = 0; x < width; ++x)
         {

@@ -54,11 +54,11 @@ TEST_F (AudioPanelTest, EachChannelDrawsInItsOwnLaneAndColour)
     const int x = (int) v.getCentreX();
     const int centre0 = (int) (v.getY() + 22.0f + 0.5f * lane), centre1 = (int) (v.getY() + 22.0f + 1.5f * lane);
     const int reach = (int) (0.5f * 0.44f * lane); // 0.5 of the lane's scale
-    EXPECT_TRUE (near (image.getPixelAt (x, centre0 - reach / 2), clipStyle::accentOrange));
-    EXPECT_FALSE (near (image.getPixelAt (x, centre0 + reach / 2), clipStyle::accentOrange)); // 0..+0.5 only rises
-    EXPECT_TRUE (near (image.getPixelAt (x, centre1 + reach / 2), clipStyle::secondChannel));
-    EXPECT_FALSE (near (image.getPixelAt (x, centre1 - reach / 2), clipStyle::secondChannel));
-    EXPECT_FALSE (near (image.getPixelAt (x, centre0 - reach - 4), clipStyle::accentOrange));
+    EXPECT_TRUE (near (image.getPixelAt (x, centre0 - reach / 2), ui::accentOrange));
+    EXPECT_FALSE (near (image.getPixelAt (x, centre0 + reach / 2), ui::accentOrange)); // 0..+0.5 only rises
+    EXPECT_TRUE (near (image.getPixelAt (x, centre1 + reach / 2), ui::secondChannel));
+    EXPECT_FALSE (near (image.getPixelAt (x, centre1 - reach / 2), ui::secondChannel));
+    EXPECT_FALSE (near (image.getPixelAt (x, centre0 - reach - 4), ui::accentOrange));
     keep (image, "audio-panel-steady.png");
 }
 
@@ -76,7 +76,7 @@ TEST_F (AudioPanelTest, AudioOutsideTheWindowIsShaded)
     const int y = (int) (v.getY() + 22.0f + 0.4f * (v.getHeight() - 30.0f) / 2.0f); // inside the left channel's trace
     const auto shaded = image.getPixelAt ((int) xOf (1000), y);
     const auto open = image.getPixelAt ((int) xOf (6000), y);
-    EXPECT_TRUE (near (open, clipStyle::accentOrange));
+    EXPECT_TRUE (near (open, ui::accentOrange));
     EXPECT_LT (shaded.getBrightness(), open.getBrightness() * 0.6f);
 }
 
@@ -110,7 +110,7 @@ TEST_F (AudioPanelTest, AReversedClipSwapsItsFades)
     const float midX = (xOf (0) + xOf (2000)) / 2.0f, midY = (v.getBottom() + v.getY() + 20.0f) / 2.0f;
     bool found = false;
     for (int dy = -2; dy <= 2 && ! found; ++dy)
-        found = near (image.getPixelAt ((int) midX, (int) midY + dy), clipStyle::fadeLine, 40);
+        found = near (image.getPixelAt ((int) midX, (int) midY + dy), ui::fadeLine, 40);
     EXPECT_TRUE (found);
     keep (image, "audio-panel-reversed.png");
 }
@@ -139,7 +139,7 @@ TEST_F (AudioPanelTest, AnEmptyAudioTrackShowsTheDropHint)
     int inked = 0;
     for (int y = v.getCentreY() - 12; y < v.getCentreY() + 12; ++y)
         for (int x = v.getX() + 100; x < v.getRight() - 100; ++x)
-            inked += near (image.getPixelAt (x, y), clipStyle::textDim, 30) ? 1 : 0;
+            inked += near (image.getPixelAt (x, y), ui::textDim, 30) ? 1 : 0;
     EXPECT_GT (inked, 50);
     keep (image, "audio-panel-empty.png");
 }
@@ -166,7 +166,7 @@ TEST_F (AudioPanelTest, ASelectionWithFadesAndTheMarker)
     const int y = (int) panel.waveformView().getY() + 10;
     const auto inside = image.getPixelAt ((int) xOf (40000), y), outside = image.getPixelAt ((int) xOf (70000), y);
     EXPECT_GT (inside.getRed(), outside.getRed() + 10);
-    EXPECT_TRUE (near (image.getPixelAt ((int) xOf (60000), y), clipStyle::textBright, 40));
+    EXPECT_TRUE (near (image.getPixelAt ((int) xOf (60000), y), ui::textBright, 40));
     keep (image, "audio-panel-selection.png");
 }
 } // namespace
