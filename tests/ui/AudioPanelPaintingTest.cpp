@@ -20,10 +20,10 @@ bool near (juce::Colour a, juce::Colour b, int tolerance = 24)
            && std::abs (a.getBlue() - b.getBlue()) <= tolerance;
 }
 
-// Writes the picture when QUARN_SNAPSHOT_DIR names a folder (for looking at it).
+// Writes the picture when QUARN_SCREENS_DIR names a folder (for looking at it).
 void keep (const juce::Image& image, const char* name)
 {
-    const auto folder = juce::SystemStats::getEnvironmentVariable ("QUARN_SNAPSHOT_DIR", {});
+    const auto folder = juce::SystemStats::getEnvironmentVariable ("QUARN_SCREENS_DIR", {});
     if (folder.isEmpty())
         return;
     juce::File file = juce::File (folder).getChildFile (name);
