@@ -1,22 +1,77 @@
 #include "ui/Editor.h"
 
 #include "core/Processor.h"
+#include "ui/EditorSizing.h"
+#include "ui/PanelPlaceholder.h"
+#include "ui/SurfaceStyle.h"
 
 namespace quarn
 {
-Editor::Editor (Processor& processor) : juce::AudioProcessorEditor (processor)
+namespace
 {
-    setSize (960, 600);
+std::optional<juce::Rectangle<int>> mainDisplayArea()
+{
+    if (auto* display = juce::Desktop::getInstance().getDisplays().getPrimaryDisplay())
+        return display->userArea;
+    return std::nullopt;
 }
+} // namespace
+
+Editor::Editor (Processor& p) : juce::AudioProcessorEditor (p), processor (p)
+{
+    surface = std::make_unique<Surface> (p, [this] { showAbout(); });
+    surface->onBrowse = [this] { browse(); };
+    addAndMakeVisible (*surface);
+
+    about = std::make_unique<PanelPlaceholder> ("About Quarn Lab");
+    addChildComponent (*about);
+
+    setResizable (true, true);
+    setResizeLimits (ui::editorMinWidth, ui::editorMinHeight, ui::editorMaxWidth, ui::editorMaxHeight);
+    const auto size = ui::initialEditorSize (mainDisplayArea());
+    setSize (size.x, size.y);
+}
+
+Editor::~Editor() = default;
 
 void Editor::paint (juce::Graphics& g)
 {
-    g.fillAll (juce::Colour (0xff1b1d22));
-    g.setColour (juce::Colours::white);
-    g.setFont (28.0f);
-    g.drawText ("Quarn Lab", getLocalBounds().removeFromTop (getHeight() / 2), juce::Justification::centredBottom);
-    g.setFont (15.0f);
-    g.drawText ("Percussion Groovebox", getLocalBounds().removeFromBottom (getHeight() / 2).reduced (0, 8),
-                juce::Justification::centredTop);
+    g.fillAll (ui::windowBackground);
+}
+
+void Editor::resized()
+{
+    const auto placement = ui::placeSurface (getWidth(), getHeight());
+    if (! placement.valid)
+        return;
+    surface->setBounds (placement.bounds);
+    surface->setTransform (placement.transform);
+    placeOverlay (*about);
+}
+
+void Editor::placeOverlay (juce::Component& overlay)
+{
+    overlay.setBounds (surface->getLocalBounds());
+    overlay.setTransform (surface->getTransform());
+}
+
+void Editor::browse()
+{
+    // The groove browser opens here, over the Surface, with the Surface disabled.
+}
+
+void Editor::showAbout()
+{
+    surface->setEnabled (false);
+    about->setVisible (true);
+    about->toFront (true);
+    about->grabKeyboardFocus();
+}
+
+void Editor::closeAbout()
+{
+    surface->setEnabled (true);
+    about->setVisible (false);
+    surface->grabKeyboardFocus();
 }
 } // namespace quarn

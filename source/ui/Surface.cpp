@@ -1,0 +1,224 @@
+#include "ui/Surface.h"
+
+#include "core/Processor.h"
+#include "library/Programs.h"
+#include "ui/LevelMeters.h"
+#include "ui/SurfacePainting.h"
+#include "ui/SurfaceStyle.h"
+
+namespace quarn
+{
+namespace
+{
+constexpr int pollInterval = 40; // ms
+constexpr int tooltipDelay = 550; // ms
+
+// Note names with middle C (60) in octave 3, sharps for the black keys.
+juce::String pitchName (int pitch)
+{
+    static const char* names[] { "C", "C#", "D", "D#", "E", "F", "F#", "G", "G#", "A", "A#", "B" };
+    return names[pitch % 12] + juce::String (pitch / 12 - 2);
+}
+} // namespace
+
+Surface::Surface (Processor& p, std::function<void()> onAbout)
+    : browser (p), processor (p), aboutCallback (std::move (onAbout)), viewSequence (p.snapshot()),
+      editing (p, *this)
+{
+    setName ("Surface");
+    setOpaque (true);
+    setWantsKeyboardFocus (true);
+    tooltips = std::make_unique<juce::TooltipWindow> (this, tooltipDelay);
+    seenVersion = processor.getVersion();
+    seenHostSync = processor.hostSynced.load();
+
+    buildControls();
+    connectHeader();
+    connectTabs();
+    connectKnobsAndBottom();
+    attachParameters();
+
+    setSize (ui::surfaceBaseWidth, ui::surfaceHeight);
+    editing.refresh();
+    startTimer (pollInterval);
+}
+
+Surface::~Surface()
+{
+    stopTimer();
+}
+
+void Surface::buildControls()
+{
+    addChildComponent (stepGrid);
+    addAndMakeVisible (rack);
+    addChildComponent (padPanel);
+    addChildComponent (audioPanel);
+    addChildComponent (pianoRoll);
+    header.addTo (*this);
+    tabs.addTo (*this);
+    bottom.addTo (*this);
+    browser.addTo (*this);
+    knobs.addTo (*this);
+
+    rollGrid.addItemList ({ "1/16", "1/8", "1/4" }, 1);
+    rollGrid.setSelectedId (1, juce::dontSendNotification);
+    rollGrid.setTooltip (rollGrid.getName());
+    const int lowestPitches[] { 0, 12, 24, 36, 48, 60, 72, 84, 96, 103 };
+    for (int i = 0; i < 10; ++i)
+        pitchRange.addItem (pitchName (lowestPitches[i]) + " - " + pitchName (lowestPitches[i] + 24), i + 1);
+    pitchRange.setSelectedId (5, juce::dontSendNotification);
+    pitchRange.setTooltip (pitchRange.getName());
+    pitchScroll.setName ("MIDI pitch scrollbar");
+    timelineScroll.setName ("MIDI timeline scrollbar");
+    pitchScroll.setAutoHide (false);
+    timelineScroll.setAutoHide (false);
+    for (juce::Component* c : std::initializer_list<juce::Component*> { &rollGrid, &pitchRange, &pitchScroll,
+                                                                        &timelineScroll })
+        addChildComponent (c);
+}
+
+void Surface::connectHeader()
+{
+    header.browse.onClick = [this] { if (onBrowse) onBrowse(); };
+    header.about.onClick = [this] { if (aboutCallback) aboutCallback(); };
+    header.file.onClick = [this] { if (menus.file) menus.file(); };
+    header.sync.onClick = [this] { if (menus.clock) menus.clock(); };
+    header.bankCombo.onChange = [this] {
+        const int bank = header.bankCombo.getSelectedId() - 1;
+        const auto& catalogue = programCatalogue();
+        for (int program = 0; program < catalogue.count(); ++program)
+            if (catalogue.bankIndex (program) == bank)
+                return editing.loadProgram (program);
+    };
+    header.programCombo.onChange = [this] {
+        if (const int id = header.programCombo.getSelectedId(); id > 0)
+            editing.loadProgram (id - 1);
+    };
+    header.previous.onClick = [this] { stepProgram (-1); };
+    header.next.onClick = [this] { stepProgram (1); };
+
+    header.stop.onClick = [this] { processor.stop(); refresh(); };
+    header.play.onClick = [this] { processor.play(); refresh(); };
+    header.pause.onClick = [this] { processor.pause(); refresh(); };
+    header.rec.onClick = [this] { editing.toggleRecording(); };
+}
+
+void Surface::stepProgram (int direction)
+{
+    // After a preset was opened the combo shows its title and selects
+    // nothing: the program of the pattern is where stepping starts.
+    const int program = steppedProgram (header.programCombo, viewSequence.program, direction);
+    if (program >= 0)
+        editing.loadProgram (program);
+}
+
+void Surface::connectTabs()
+{
+    tabs.steps.onClick = [this] {
+        editing.view = EditSession::stepsView;
+        editing.refresh();
+        grabKeyboardFocus();
+    };
+    tabs.midi.onClick = [this] { switchView (EditSession::midiView); };
+    tabs.pads.onClick = [this] {
+        editing.view = EditSession::padsView;
+        editing.selectedPad = std::min (editing.selectedTrack, 15);
+        editing.refresh();
+    };
+    tabs.audio.onClick = [this] { switchView (EditSession::audioView); };
+    tabs.length.onValueChange = [this] { editing.setLength ((int) tabs.length.getValue()); };
+    tabs.swing.onValueChange = [this] { editing.setSwing ((int) tabs.swing.getValue()); };
+    tabs.block.onChange = [this] {
+        if (const int id = tabs.block.getSelectedId(); id > 0)
+            editing.selectBlock (id - 1);
+    };
+    tabs.chain.onClick = [this] { editing.toggleLoopBlock(); };
+    tabs.edit.onClick = [this] { if (menus.edit) menus.edit(); };
+    tabs.dragMidi.onClick = [this] { if (menus.dragMidi) menus.dragMidi(); };
+}
+
+void Surface::connectKnobsAndBottom()
+{
+    knobs.onDragStart = [this] (int) { editing.knobDragStarted(); };
+    knobs.onDragEnd = [this] (int) { editing.knobDragEnded(); };
+    knobs.onValueChange = [this] (int k, double v) { editing.knobValueChanged (k, v); };
+    bottom.undo.onClick = [this] { editing.historyMove (false); };
+    bottom.redo.onClick = [this] { editing.historyMove (true); };
+    bottom.master.onValueChange = [this] { repaint (currentLayout.bottomCard.withWidth (currentLayout.master.getX())); };
+    bottom.punch.onValueChange = [this] { repaint (currentLayout.punch.withX (currentLayout.punch.getX() - 90).withWidth (90)); };
+}
+
+void Surface::attachParameters()
+{
+    auto& state = processor.getState();
+    punchAttachment = std::make_unique<Attachment> (state, "punch", bottom.punch);
+    masterAttachment = std::make_unique<Attachment> (state, "master", bottom.master);
+    tempoAttachment = std::make_unique<Attachment> (state, "bpm", header.tempo);
+    if (auto* punch = state.getParameter ("punch"))
+        bottom.punch.setDoubleClickReturnValue (true, punch->convertFrom0to1 (punch->getDefaultValue()));
+}
+
+// ---------------------------------------------------------------------------
+// SurfaceLink
+
+void Surface::revealRow (int) {}
+
+void Surface::revealPosition (int) {}
+
+void Surface::audition (int track)
+{
+    processor.audition (track, 60, 106);
+}
+
+void Surface::showAudioStatus (const juce::String& text)
+{
+    audioStatusText = text;
+}
+
+void Surface::openEuclideanDialog (const MenuTicket&, int, int) {}
+
+// ---------------------------------------------------------------------------
+// Layout and painting
+
+void Surface::resized()
+{
+    placeChildren();
+}
+
+void Surface::placeChildren()
+{
+    laidOutForMidi = editing.view == EditSession::midiView;
+    currentLayout = ui::layoutSurface (getWidth(), laidOutForMidi);
+    const auto& l = currentLayout;
+    header.place (l);
+    tabs.place (l);
+    browser.place (l);
+    knobs.place (l);
+    bottom.place (l);
+    stepGrid.setBounds (l.stepGrid);
+    padPanel.setBounds (l.workArea);
+    audioPanel.setBounds (l.workArea);
+    // The roll and its velocity lane end above the step knobs.
+    pianoRoll.setBounds (l.workArea.withBottom (l.timelineScrollBar.getBottom() + 4));
+    rack.setBounds (l.rack);
+    rollGrid.setBounds (l.rollGridCombo);
+    pitchRange.setBounds (l.pitchRangeCombo);
+    pitchScroll.setBounds (l.pitchScrollBar);
+    timelineScroll.setBounds (l.timelineScrollBar);
+}
+
+void Surface::paint (juce::Graphics& g)
+{
+    const auto& l = currentLayout;
+    g.fillAll (ui::windowBackground);
+    ui::paintHeader (g, l);
+    ui::paintPanel (g, l.workArea.toFloat());
+    if (processor.hostSynced.load())
+        ui::paintHostTempo (g, l, shownTempo);
+    ui::paintBrowserCard (g, l, browser.countText());
+    ui::paintTabCaptions (g, l);
+    knobs.paintCaptions (g, knobTrackLine(), l.workArea.getRight());
+    bottom.paint (g, l, meterDb[0], meterDb[1]);
+}
+} // namespace quarn

@@ -1,0 +1,127 @@
+#pragma once
+
+#include "document/Sequence.h"
+#include "editing/EditSession.h"
+#include "editing/SurfaceLink.h"
+#include "ui/BottomBar.h"
+#include "ui/HeaderControls.h"
+#include "ui/PanelPlaceholder.h"
+#include "ui/SoundBrowser.h"
+#include "ui/StepKnobs.h"
+#include "ui/SurfaceLayout.h"
+#include "ui/TabControls.h"
+
+#include <juce_audio_processors/juce_audio_processors.h>
+#include <juce_gui_basics/juce_gui_basics.h>
+
+#include <functional>
+#include <memory>
+
+namespace quarn
+{
+class Processor;
+
+// The editor's one surface: header, sound browser, the work area with its
+// four views, the step knobs, the FX rack and the bottom bar. It shows a
+// copy of the pattern, coordinates the panels and hands every command to
+// its EditSession, which changes the pattern through the processor.
+class Surface : public juce::Component,
+                public juce::DragAndDropContainer,
+                public SurfaceLink,
+                private juce::Timer
+{
+public:
+    Surface (Processor& processor, std::function<void()> onAbout);
+    ~Surface() override;
+
+    // Hooks the Editor and the menus fill in.
+    std::function<void()> onBrowse;
+    struct MenuHooks
+    {
+        std::function<void()> file, clock, edit, dragMidi;
+        // The step grid's track menu and a row's Fill button, at a screen point.
+        std::function<void (juce::Point<int>)> track, fill;
+    };
+    MenuHooks menus;
+
+    // SurfaceLink
+    void refresh() override;
+    void revealRow (int track) override;
+    void revealPosition (int position) override;
+    void audition (int track) override;
+    void showAudioStatus (const juce::String& text) override;
+    void openEuclideanDialog (const MenuTicket& ticket, int largestCycle, int initialCycle) override;
+
+    void selectAt (int track, int position);
+    void switchView (int view);
+
+    // juce::Component
+    void paint (juce::Graphics& g) override;
+    void resized() override;
+    void visibilityChanged() override;
+
+    // One tick of the display poll (public so tests and benchmarks drive it).
+    void timerCallback() override;
+
+    EditSession& session() noexcept { return editing; }
+    const Sequence& displayed() const noexcept { return viewSequence; }
+    const ui::SurfaceLayout& layout() const noexcept { return currentLayout; }
+    juce::String audioStatus() const { return audioStatusText; }
+
+    // The controls, for the menus and the tests.
+    HeaderControls header;
+    TabControls tabs;
+    SoundBrowser browser;
+    StepKnobs knobs;
+    BottomBar bottom;
+
+    // The panels other parts of the editor fill in.
+    PanelPlaceholder stepGrid { "Step grid" };
+    PanelPlaceholder rack { "FX rack" };
+    PanelPlaceholder padPanel { "Performance pad grid" };
+    PanelPlaceholder audioPanel { "Audio clip" };
+    PanelPlaceholder pianoRoll { "Piano roll" };
+    juce::ComboBox rollGrid { "Piano-roll time grid" }, pitchRange { "Visible pitch range" };
+    juce::ScrollBar pitchScroll { true }, timelineScroll { false };
+
+private:
+    void buildControls();
+    void connectHeader();
+    void connectTabs();
+    void connectKnobsAndBottom();
+    void attachParameters();
+
+    // refresh, in its steps
+    void showSelection();
+    void showPanels();
+    void showKnobs();
+    bool trackHasClip (int track) const;
+    juce::String knobTrackLine() const;
+
+    // timer, in its steps
+    void pollMeters();
+    void pollTempo();
+
+    void stepProgram (int direction);
+    void placeChildren();
+
+    Processor& processor;
+    std::function<void()> aboutCallback;
+    std::unique_ptr<juce::TooltipWindow> tooltips;
+    Sequence viewSequence;
+    EditSession editing;
+    int seenVersion = 0;
+    bool seenHostSync = false;
+    ui::SurfaceLayout currentLayout;
+    bool laidOutForMidi = false;
+    int meterKeys[2] { 0, 0 };
+    float meterDb[2] { -60.0f, -60.0f };
+    float shownTempo = 0.0f;
+    juce::String audioStatusText;
+
+    using Attachment = juce::AudioProcessorValueTreeState::SliderAttachment;
+    std::unique_ptr<Attachment> tempoAttachment, masterAttachment, punchAttachment;
+
+    JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (Surface)
+};
+} // namespace quarn

@@ -1,0 +1,104 @@
+#include "ui/SurfacePainting.h"
+
+#include "ui/SurfaceStyle.h"
+
+namespace quarn::ui
+{
+namespace
+{
+void caption (juce::Graphics& g, const juce::String& text, juce::Rectangle<int> control, int dy = -13)
+{
+    g.setColour (textDim);
+    g.setFont (uiFont (8.0f, true));
+    g.drawText (text, control.getX() + 2, control.getY() + dy, control.getWidth(), 11, juce::Justification::centredLeft);
+}
+
+void paintLogo (juce::Graphics& g)
+{
+    static constexpr int heights[] { 7, 14, 24, 37, 19, 10, 26, 13, 6 };
+    constexpr float centreY = 35.0f;
+    g.setGradientFill (juce::ColourGradient (juce::Colour (0xffff7337), 0.0f, centreY + 18.5f, juce::Colour (0xffffd9a2),
+                                             0.0f, centreY - 18.5f, false));
+    for (int i = 0; i < 9; ++i)
+    {
+        const float h = (float) heights[i];
+        g.fillRoundedRectangle (17.0f + 7.0f * (float) i, centreY - h / 2.0f, 3.0f, h, 1.0f);
+    }
+}
+
+void paintWordMark (juce::Graphics& g)
+{
+    g.setColour (textDim);
+    g.setFont (uiFont (7.0f, true));
+    g.drawText ("N U V R A   A U D I O", 86, 15, 100, 12, juce::Justification::centredLeft);
+    g.setColour (textBright);
+    const auto word = uiFont (14.0f, true);
+    g.setFont (word);
+    g.drawText ("QUARN", 85, 27, 80, 22, juce::Justification::centredLeft);
+    g.setColour (accentOrange);
+    g.setFont (uiFont (14.0f));
+    g.drawText ("LAB", 89 + (int) word.getStringWidthFloat ("QUARN"), 27, 50, 22, juce::Justification::centredLeft);
+}
+} // namespace
+
+void paintPanel (juce::Graphics& g, juce::Rectangle<float> r)
+{
+    g.setColour (juce::Colours::black.withAlpha (0.55f));
+    g.fillRoundedRectangle (r.translated (0.0f, 2.0f), 9.0f);
+    g.setGradientFill (juce::ColourGradient (juce::Colour (0xff182133), 0.0f, r.getY(), juce::Colour (0xff0d1321), 0.0f,
+                                             r.getBottom(), false));
+    g.fillRoundedRectangle (r, 9.0f);
+    g.setColour (juce::Colour (0xff2e3b52));
+    g.drawRoundedRectangle (r.reduced (0.5f), 9.0f, 1.0f);
+    g.setColour (juce::Colours::white.withAlpha (0.07f));
+    g.drawHorizontalLine ((int) r.getY() + 1, r.getX() + 8.0f, r.getRight() - 8.0f);
+}
+
+void paintHeader (juce::Graphics& g, const SurfaceLayout& l)
+{
+    paintPanel (g, l.headerCard.toFloat());
+    paintLogo (g);
+    paintWordMark (g);
+    caption (g, "BANK", l.bankCombo);
+    caption (g, "PRESET", l.programCombo);
+    caption (g, "BPM", l.tempo);
+    caption (g, "SYNC", l.sync);
+}
+
+void paintHostTempo (juce::Graphics& g, const SurfaceLayout& l, float tempo)
+{
+    const auto r = l.tempo.toFloat().reduced (0.5f);
+    g.setColour (backgroundDeep);
+    g.fillRoundedRectangle (r, 5.0f);
+    g.setColour (gridLine);
+    g.drawRoundedRectangle (r, 5.0f, 1.0f);
+    g.setColour (textBright);
+    g.setFont (uiFont (13.0f, true));
+    g.drawText (juce::String (tempo, 1), l.tempo.withTrimmedRight (40), juce::Justification::centred);
+    g.setColour (textDim);
+    g.setFont (uiFont (9.0f, true));
+    g.drawText ("HOST", l.tempo.withTrimmedLeft (l.tempo.getWidth() - 44), juce::Justification::centred);
+}
+
+void paintBrowserCard (juce::Graphics& g, const SurfaceLayout& l, const juce::String& countText)
+{
+    paintPanel (g, l.browserCard.toFloat());
+    g.setColour (accentOrange);
+    g.setFont (uiFont (10.0f, true));
+    g.drawText ("SOUNDS", l.search.getX() + 2, 92, 120, 16, juce::Justification::centredLeft);
+    caption (g, "Instrument family", l.familyCombo, -15);
+    caption (g, "Source", l.sourceCombo, -15);
+    caption (g, "Collection", l.collectionCombo, -15);
+    caption (g, countText, l.soundList.withX (l.soundList.getX() + 2), -18);
+}
+
+void paintTabCaptions (juce::Graphics& g, const SurfaceLayout& l)
+{
+    g.setColour (textDim);
+    g.setFont (uiFont (9.0f, true));
+    g.drawText ("Steps", l.lengthSlider.getX() - 46, l.lengthSlider.getY(), 42, l.lengthSlider.getHeight(),
+                juce::Justification::centredRight);
+    g.drawText ("Swing", l.swingSlider.getX() - 46, l.swingSlider.getY(), 42, l.swingSlider.getHeight(),
+                juce::Justification::centredRight);
+}
+} // namespace quarn::ui

@@ -1,0 +1,179 @@
+// The Surface's refresh and its 40 ms poll of the processor: the pattern is
+// read once per refresh into viewSequence and every control follows it.
+
+#include "core/Processor.h"
+#include "library/Bank.h"
+#include "library/Programs.h"
+#include "ui/LevelMeters.h"
+#include "ui/Surface.h"
+
+namespace quarn
+{
+bool Surface::trackHasClip (int track) const
+{
+    return track >= 0 && track < viewSequence.tracks && viewSequence.regions[(size_t) track] != nullptr;
+}
+
+void Surface::refresh()
+{
+    // 1. The processor's pattern and what it was when we looked.
+    seenVersion = processor.getVersion();
+    seenHostSync = processor.hostSynced.load();
+    viewSequence = processor.snapshot();
+    shownTempo = processor.displayTempo.load();
+
+    // 2. Views that the pattern no longer allows.
+    if (viewSequence.tracks == 0 && editing.view == EditSession::midiView)
+        editing.view = EditSession::stepsView;
+    if (editing.view == EditSession::midiView && trackHasClip (editing.selectedTrack))
+        editing.view = EditSession::audioView; // an undo or a move left an audio track selected
+
+    // 3.-5. The tab row, the preset combos and the transport.
+    showSelection();
+    const auto& bank = processor.getBank();
+    const int firstSound = viewSequence.tracks > 0 ? viewSequence.lanes[0] : -1;
+    const auto collection = firstSound >= 0 && (size_t) firstSound < bank.sounds.size()
+                                ? bank.sounds[(size_t) firstSound].collection
+                                : juce::String();
+    header.showProgram (viewSequence, programCatalogue(), collection);
+    header.sync.setButtonText (syncButtonText (viewSequence.midiOnly,
+                                               processor.wrapperType == juce::AudioProcessor::wrapperType_Standalone,
+                                               viewSequence.host));
+    header.showTransport ({ viewSequence.midiOnly, seenHostSync, processor.paused.load(), processor.recordArmed.load() });
+
+    // 6.-10. Panels, history and the knobs.
+    showPanels();
+    bottom.showHistory (editing.canUndo(), editing.canRedo());
+    showKnobs();
+
+    // 11.
+    placeChildren();
+    repaint();
+}
+
+void Surface::showSelection()
+{
+    const int tracks = viewSequence.tracks;
+    editing.selectedTrack = std::clamp (editing.selectedTrack, 0, std::max (0, tracks - 1));
+    const int lastInBlock = viewSequence.length() - 1 - viewSequence.bar * stepsPerBlock;
+    editing.selectedStep = std::clamp (editing.selectedStep, 0, std::clamp (lastInBlock, 0, stepsPerBlock - 1));
+
+    const int view = editing.view;
+    const bool padWithoutTrack = view == EditSession::padsView && editing.selectedPad >= tracks;
+    tabs.show (viewSequence, { view, tracks > 0, ! padWithoutTrack });
+}
+
+void Surface::showPanels()
+{
+    const int view = editing.view;
+    if (view == EditSession::padsView && editing.selectedPad < viewSequence.tracks)
+        editing.selectedTrack = editing.selectedPad;
+
+    audioPanel.setVisible (view == EditSession::audioView);
+    stepGrid.setVisible (view == EditSession::stepsView);
+    padPanel.setVisible (view == EditSession::padsView);
+
+    const bool midi = view == EditSession::midiView;
+    pianoRoll.setVisible (midi);
+    for (juce::Component* c : std::initializer_list<juce::Component*> { &rollGrid, &pitchRange, &pitchScroll,
+                                                                        &timelineScroll })
+        c->setVisible (midi);
+}
+
+void Surface::showKnobs()
+{
+    const int track = editing.selectedTrack;
+    const int position = viewSequence.bar * stepsPerBlock + editing.selectedStep;
+    const Step step = viewSequence.tracks > 0 ? viewSequence.stepAt (track, position) : Step {};
+    knobs.show (step, editing.view, viewSequence.tracks, trackHasClip (track));
+}
+
+juce::String Surface::knobTrackLine() const
+{
+    if (viewSequence.tracks == 0)
+        return {};
+    const int sound = viewSequence.lanes[(size_t) editing.selectedTrack];
+    const auto& sounds = processor.getBank().sounds;
+    const auto name = sound >= 0 && (size_t) sound < sounds.size() ? sounds[(size_t) sound].name : juce::String();
+    const int position = viewSequence.bar * stepsPerBlock + editing.selectedStep;
+    return name + "  /  Step " + juce::String (position + 1);
+}
+
+void Surface::selectAt (int track, int position)
+{
+    editing.selectAt (track, position);
+}
+
+void Surface::switchView (int v)
+{
+    const auto& s = viewSequence;
+    if (v == EditSession::audioView && ! trackHasClip (editing.selectedTrack))
+    {
+        for (int t = 0; t < s.tracks; ++t)
+            if (trackHasClip (t))
+            {
+                editing.selectedTrack = t;
+                break;
+            }
+    }
+    if (v == EditSession::midiView && trackHasClip (editing.selectedTrack))
+        v = EditSession::audioView;
+    if (v == EditSession::padsView)
+        editing.selectedPad = std::min (editing.selectedTrack, 15);
+    editing.view = v;
+    editing.refresh();
+    grabKeyboardFocus();
+}
+
+// ---------------------------------------------------------------------------
+// The poll
+
+void Surface::visibilityChanged()
+{
+    if (isShowing())
+        startTimer (40);
+    else
+        stopTimer();
+}
+
+void Surface::timerCallback()
+{
+    // 1. Recorded hits, host program changes and state restores.
+    if (processor.getVersion() != seenVersion || processor.hostSynced.load() != seenHostSync)
+        editing.refresh();
+
+    // 2. "Play" lights while a step plays.
+    header.play.setToggleState (processor.displayStep.load() != -1, juce::dontSendNotification);
+
+    // 3. and 4.
+    pollMeters();
+    pollTempo();
+}
+
+void Surface::pollMeters()
+{
+    const float peaks[] { processor.peakLeft.load(), processor.peakRight.load() };
+    bool changed = false;
+    for (int m = 0; m < 2; ++m)
+    {
+        const int key = ui::meterChangeKey (peaks[m]);
+        meterDb[m] = ui::meterLevel (peaks[m]);
+        changed = changed || key != meterKeys[m];
+        meterKeys[m] = key;
+    }
+    if (changed)
+        repaint (currentLayout.meters);
+}
+
+void Surface::pollTempo()
+{
+    if (! processor.hostSynced.load())
+        return;
+    const float tempo = processor.displayTempo.load();
+    if (tempo != shownTempo)
+    {
+        shownTempo = tempo;
+        repaint (currentLayout.tempo);
+    }
+}
+} // namespace quarn

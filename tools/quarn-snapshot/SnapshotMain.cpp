@@ -1,0 +1,75 @@
+// Opens the editor in-process on a real processor and writes PNG pictures of
+// the whole window for every view at the window sizes that matter:
+//     quarn-snapshot [output folder] [program]
+// Run it under xvfb-run when there is no display.
+
+#include "core/Processor.h"
+#include "ui/Editor.h"
+
+#include <juce_gui_basics/juce_gui_basics.h>
+
+#include <iostream>
+
+namespace
+{
+using namespace quarn;
+
+struct ViewShot
+{
+    int view;
+    const char* name;
+};
+
+constexpr ViewShot views[] { { EditSession::stepsView, "steps" }, { EditSession::midiView, "midi" },
+                             { EditSession::padsView, "pads" }, { EditSession::audioView, "audio" } };
+constexpr juce::Point<int> sizes[] { { 1280, 800 }, { 1920, 800 }, { 1024, 640 } };
+
+bool writePng (const juce::Image& image, const juce::File& file)
+{
+    file.deleteFile();
+    juce::FileOutputStream out (file);
+    juce::PNGImageFormat png;
+    return out.openedOk() && png.writeImageToStream (image, out);
+}
+
+int run (const juce::File& folder, int program)
+{
+    if (! folder.createDirectory())
+    {
+        std::cerr << "cannot create " << folder.getFullPathName() << "\n";
+        return 1;
+    }
+    Processor processor;
+    processor.setCurrentProgram (program);
+    Editor editor (processor);
+    auto& surface = editor.getSurface();
+    for (const auto& size : sizes)
+    {
+        editor.setSize (size.x, size.y);
+        for (const auto& shot : views)
+        {
+            surface.switchView (shot.view);
+            surface.timerCallback();
+            const auto image = editor.createComponentSnapshot (editor.getLocalBounds(), true, 1.0f);
+            const auto file = folder.getChildFile (juce::String ("editor-") + shot.name + "-" + juce::String (size.x)
+                                                   + "x" + juce::String (size.y) + ".png");
+            if (! writePng (image, file))
+            {
+                std::cerr << "cannot write " << file.getFullPathName() << "\n";
+                return 1;
+            }
+            std::cout << file.getFullPathName() << "\n";
+        }
+    }
+    return 0;
+}
+} // namespace
+
+int main (int argc, char** argv)
+{
+    juce::ScopedJuceInitialiser_GUI juceRunning;
+    const auto folder = argc > 1 ? juce::File::getCurrentWorkingDirectory().getChildFile (argv[1])
+                                 : juce::File::getCurrentWorkingDirectory().getChildFile ("docs/screens");
+    const int program = argc > 2 ? juce::String (argv[2]).getIntValue() : 0;
+    return run (folder, program);
+}
