@@ -1,7 +1,9 @@
 #include "ui/BottomBar.h"
 
 #include "ui/LevelMeters.h"
-#include "ui/SurfaceStyle.h"
+#include "ui/Drawing.h"
+#include "ui/Fonts.h"
+#include "ui/Palette.h"
 
 #include <cmath>
 
@@ -57,12 +59,7 @@ void BottomBar::showHistory (bool canUndo, bool canRedo)
 
 void BottomBar::paint (juce::Graphics& g, const ui::SurfaceLayout& l, float leftDb, float rightDb) const
 {
-    const auto card = l.bottomCard.toFloat();
-    g.setGradientFill (juce::ColourGradient (juce::Colour (0xff182133), 0.0f, card.getY(), juce::Colour (0xff0d1321),
-                                             0.0f, card.getBottom(), false));
-    g.fillRoundedRectangle (card, 9.0f);
-    g.setColour (juce::Colour (0xff2e3b52));
-    g.drawRoundedRectangle (card.reduced (0.5f), 9.0f, 1.0f);
+    ui::drawPanel (g, l.bottomCard.toFloat(), 0);
 
     g.setColour (ui::textDim);
     g.setFont (ui::uiFont (9.0f, true));

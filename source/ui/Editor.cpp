@@ -3,7 +3,9 @@
 #include "core/Processor.h"
 #include "ui/EditorSizing.h"
 #include "ui/PanelPlaceholder.h"
-#include "ui/SurfaceStyle.h"
+#include "ui/Drawing.h"
+#include "ui/Fonts.h"
+#include "ui/Palette.h"
 
 namespace quarn
 {

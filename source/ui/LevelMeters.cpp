@@ -1,6 +1,8 @@
 #include "ui/LevelMeters.h"
 
-#include "ui/SurfaceStyle.h"
+#include "ui/Drawing.h"
+#include "ui/Fonts.h"
+#include "ui/Palette.h"
 
 #include <cmath>
 

@@ -1,6 +1,8 @@
 #include "ui/PanelPlaceholder.h"
 
-#include "ui/SurfaceStyle.h"
+#include "ui/Drawing.h"
+#include "ui/Fonts.h"
+#include "ui/Palette.h"
 
 namespace quarn
 {
@@ -11,11 +13,7 @@ PanelPlaceholder::PanelPlaceholder (const juce::String& name) : juce::Component 
 
 void PanelPlaceholder::paint (juce::Graphics& g)
 {
-    const auto r = getLocalBounds().toFloat().reduced (0.5f);
-    g.setColour (juce::Colour (0xff0d1321));
-    g.fillRoundedRectangle (r, 9.0f);
-    g.setColour (juce::Colour (0xff2e3b52));
-    g.drawRoundedRectangle (r, 9.0f, 1.0f);
+    ui::drawPanel (g, getLocalBounds().toFloat(), 0);
     g.setColour (ui::textDim);
     g.setFont (ui::uiFont (12.0f));
     g.drawText (getName(), getLocalBounds(), juce::Justification::centred);

@@ -2,7 +2,9 @@
 
 #include "core/Processor.h"
 #include "library/Bank.h"
-#include "ui/SurfaceStyle.h"
+#include "ui/Drawing.h"
+#include "ui/Fonts.h"
+#include "ui/Palette.h"
 
 namespace quarn
 {

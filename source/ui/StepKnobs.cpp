@@ -1,7 +1,9 @@
 #include "ui/StepKnobs.h"
 
 #include "editing/EditSession.h"
-#include "ui/SurfaceStyle.h"
+#include "ui/Drawing.h"
+#include "ui/Fonts.h"
+#include "ui/Palette.h"
 
 namespace quarn
 {

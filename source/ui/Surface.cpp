@@ -4,7 +4,9 @@
 #include "library/Programs.h"
 #include "ui/LevelMeters.h"
 #include "ui/SurfacePainting.h"
-#include "ui/SurfaceStyle.h"
+#include "ui/Drawing.h"
+#include "ui/Fonts.h"
+#include "ui/Palette.h"
 
 namespace quarn
 {
@@ -213,7 +215,7 @@ void Surface::paint (juce::Graphics& g)
     const auto& l = currentLayout;
     g.fillAll (ui::windowBackground);
     ui::paintHeader (g, l);
-    ui::paintPanel (g, l.workArea.toFloat());
+    ui::drawPanel (g, l.workArea.toFloat(), 0);
     if (processor.hostSynced.load())
         ui::paintHostTempo (g, l, shownTempo);
     ui::paintBrowserCard (g, l, browser.countText());

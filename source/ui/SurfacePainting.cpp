@@ -1,6 +1,8 @@
 #include "ui/SurfacePainting.h"
 
-#include "ui/SurfaceStyle.h"
+#include "ui/Drawing.h"
+#include "ui/Fonts.h"
+#include "ui/Palette.h"
 
 namespace quarn::ui
 {
@@ -41,22 +43,9 @@ void paintWordMark (juce::Graphics& g)
 }
 } // namespace
 
-void paintPanel (juce::Graphics& g, juce::Rectangle<float> r)
-{
-    g.setColour (juce::Colours::black.withAlpha (0.55f));
-    g.fillRoundedRectangle (r.translated (0.0f, 2.0f), 9.0f);
-    g.setGradientFill (juce::ColourGradient (juce::Colour (0xff182133), 0.0f, r.getY(), juce::Colour (0xff0d1321), 0.0f,
-                                             r.getBottom(), false));
-    g.fillRoundedRectangle (r, 9.0f);
-    g.setColour (juce::Colour (0xff2e3b52));
-    g.drawRoundedRectangle (r.reduced (0.5f), 9.0f, 1.0f);
-    g.setColour (juce::Colours::white.withAlpha (0.07f));
-    g.drawHorizontalLine ((int) r.getY() + 1, r.getX() + 8.0f, r.getRight() - 8.0f);
-}
-
 void paintHeader (juce::Graphics& g, const SurfaceLayout& l)
 {
-    paintPanel (g, l.headerCard.toFloat());
+    drawPanel (g, l.headerCard.toFloat(), 0);
     paintLogo (g);
     paintWordMark (g);
     caption (g, "BANK", l.bankCombo);
@@ -82,7 +71,7 @@ void paintHostTempo (juce::Graphics& g, const SurfaceLayout& l, float tempo)
 
 void paintBrowserCard (juce::Graphics& g, const SurfaceLayout& l, const juce::String& countText)
 {
-    paintPanel (g, l.browserCard.toFloat());
+    drawPanel (g, l.browserCard.toFloat(), 0);
     g.setColour (accentOrange);
     g.setFont (uiFont (10.0f, true));
     g.drawText ("SOUNDS", l.search.getX() + 2, 92, 120, 16, juce::Justification::centredLeft);

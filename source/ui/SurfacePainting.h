@@ -8,8 +8,6 @@
 // sound browser's card and the captions of the tab row.
 namespace quarn::ui
 {
-void paintPanel (juce::Graphics& g, juce::Rectangle<float> r);
-
 void paintHeader (juce::Graphics& g, const SurfaceLayout& layout);
 // While the host runs the clock, its tempo stands where the tempo slider is.
 void paintHostTempo (juce::Graphics& g, const SurfaceLayout& layout, float tempo);

@@ -4,7 +4,9 @@
 #include "library/Programs.h"
 #include "ui/Editor.h"
 #include "ui/LevelMeters.h"
-#include "ui/SurfaceStyle.h"
+#include "ui/Drawing.h"
+#include "ui/Fonts.h"
+#include "ui/Palette.h"
 
 namespace quarn::testing
 {
