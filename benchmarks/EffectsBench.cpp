@@ -34,7 +34,8 @@ struct Noise
 
 void perChunk (benchmark::State& run)
 {
-    run.counters["realtime"] = benchmark::Counter ((double) run.iterations() * chunk / rate, benchmark::Counter::kIsRate);
+    run.counters["realtime"] = benchmark::Counter ((double) run.iterations() * chunk / rate,
+                                                   benchmark::Counter::kIsRate);
 }
 
 void driveChunk (benchmark::State& run)

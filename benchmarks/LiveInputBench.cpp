@@ -28,19 +28,17 @@ std::shared_ptr<const quarn::Bank> shortBank()
 // overdub records them into a 20-track pattern.
 void recordedMidiBlock (benchmark::State& run)
 {
-    const auto notes = (int)run.range (0);
+    const auto notes = (int) run.range (0);
     quarn::Processor processor (shortBank());
     for (const char* unit : { "driveOn", "roomOn", "echoOn", "crushOn", "delayOn", "reverbOn" })
         processor.setParameterNotifyingHost (unit, 0.0f);
     processor.prepareToPlay (rate, blockSize);
-    processor.edit (
-        [] (quarn::Sequence& s)
-        {
-            s = quarn::Sequence();
-            s.host = false;
-            s.tracks = 20;
-            s.count = 4;
-        });
+    processor.edit ([] (quarn::Sequence& s) {
+        s = quarn::Sequence();
+        s.host = false;
+        s.tracks = 20;
+        s.count = 4;
+    });
     processor.setRecording (true);
 
     juce::AudioBuffer<float> buffer (2, blockSize);
@@ -54,8 +52,8 @@ void recordedMidiBlock (benchmark::State& run)
             const int frame = n * blockSize / notes;
             const bool drum = n % 2 == 0;
             const int channel = drum ? 10 : 11 + n % 6;
-            const int note = drum ? quarn::gmDrumKeys[(size_t)(n % 15)] : 48 + (k + n) % 24;
-            midi.addEvent (juce::MidiMessage::noteOn (channel, note, (juce::uint8)100), frame);
+            const int note = drum ? quarn::gmDrumKeys[(size_t) (n % 15)] : 48 + (k + n) % 24;
+            midi.addEvent (juce::MidiMessage::noteOn (channel, note, (juce::uint8) 100), frame);
             midi.addEvent (juce::MidiMessage::noteOff (channel, note), std::min (blockSize - 1, frame + 3));
         }
         ++k;
@@ -63,8 +61,8 @@ void recordedMidiBlock (benchmark::State& run)
         processor.processBlock (buffer, midi);
         benchmark::DoNotOptimize (buffer.getReadPointer (0));
     }
-    run.counters["realtime"] =
-        benchmark::Counter ((double)run.iterations() * blockSize / rate, benchmark::Counter::kIsRate);
+    run.counters["realtime"] = benchmark::Counter ((double) run.iterations() * blockSize / rate,
+                                                   benchmark::Counter::kIsRate);
 }
 BENCHMARK (recordedMidiBlock)->Arg (1)->Arg (16)->Arg (128);
 

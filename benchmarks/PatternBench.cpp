@@ -21,7 +21,8 @@ void editOneStep (benchmark::State& run)
     int n = 0;
     for (auto _ : run)
     {
-        processor.edit ([&n] (quarn::Sequence& s) { s.pageForWrite (n % quarn::maxBlocks)[0][0].vel = (uint8_t) (1 + n % 127); });
+        processor.edit (
+            [&n] (quarn::Sequence& s) { s.pageForWrite (n % quarn::maxBlocks)[0][0].vel = (uint8_t) (1 + n % 127); });
         processor.processBlock (buffer, midi);
         ++n;
     }
@@ -36,7 +37,8 @@ void processStoppedBlock (benchmark::State& run)
     juce::MidiBuffer midi;
     for (auto _ : run)
         processor.processBlock (buffer, midi);
-    run.counters["realtime"] = benchmark::Counter ((double) run.iterations() * 256.0 / 48000.0, benchmark::Counter::kIsRate);
+    run.counters["realtime"] = benchmark::Counter ((double) run.iterations() * 256.0 / 48000.0,
+                                                   benchmark::Counter::kIsRate);
 }
 BENCHMARK (processStoppedBlock);
 } // namespace

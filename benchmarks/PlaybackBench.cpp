@@ -29,7 +29,8 @@ std::shared_ptr<const quarn::Bank> noiseBank()
 
 void reportRealTime (benchmark::State& run)
 {
-    run.counters["realtime"] = benchmark::Counter ((double) run.iterations() * blockSize / rate, benchmark::Counter::kIsRate);
+    run.counters["realtime"] = benchmark::Counter ((double) run.iterations() * blockSize / rate,
+                                                   benchmark::Counter::kIsRate);
     run.counters["core"] = benchmark::Counter ((double) run.iterations() * blockSize / rate,
                                                benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }

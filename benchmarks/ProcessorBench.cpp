@@ -3,13 +3,13 @@
 // and the document paths (state, one edit, MIDI export) of the largest
 // pattern with audio clips. Real-time factors are audio seconds per CPU second.
 
+#include "../tests/support/ProcessorAccess.h"
 #include "clips/AudioRegion.h"
 #include "clips/ClipDecoding.h"
 #include "clips/ClipMedia.h"
 #include "core/Processor.h"
 #include "export/ProcessorClip.h"
 #include "library/Programs.h"
-#include "../tests/support/ProcessorAccess.h"
 
 #include <benchmark/benchmark.h>
 #include <juce_audio_formats/juce_audio_formats.h>
@@ -207,7 +207,6 @@ void setClip (Sequence& s, int track, const std::shared_ptr<const ClipMedia>& me
     s.pageForWrite (0)[(size_t) track][0].on = true;
 }
 
-
 // ---------------------------------------------------------------------------
 // The largest pattern: 256 tracks over 1,024 steps, every step set, with a
 // one-second clip on every eighth track.
@@ -220,7 +219,8 @@ Sequence largestPattern (const std::shared_ptr<const ClipMedia>& media)
     for (int b = 0; b < maxBlocks; ++b)
         for (auto& row : s.pageForWrite (b))
             for (int i = 0; i < stepsPerBlock; ++i)
-                row[(size_t) i] = { i % 2 == 0, (uint8_t) (1 + i * 7), 90, (int8_t) (i - 8), (uint8_t) (1 + i % 3), 64, 3 };
+                row[(size_t) i] = { i % 2 == 0, (uint8_t) (1 + i * 7), 90, (int8_t) (i - 8), (uint8_t) (1 + i % 3), 64,
+                                    3 };
     for (int t = 0; t < maxTracks; t += 8)
         setClip (s, t, media);
     return s;
@@ -260,7 +260,8 @@ void editOneStepWithClips (benchmark::State& run)
     int n = 0;
     for (auto _ : run)
     {
-        fixture.processor.edit ([n] (Sequence& s) { s.pageForWrite (n % maxBlocks)[1][0].vel = (uint8_t) (1 + n % 127); });
+        fixture.processor.edit (
+            [n] (Sequence& s) { s.pageForWrite (n % maxBlocks)[1][0].vel = (uint8_t) (1 + n % 127); });
         fixture.processor.processBlock (buffer, midi);
         ++n;
     }

@@ -28,8 +28,8 @@ namespace
         // divides by a frame size of 0; no format has samples over 64 bits.
         const double rate = reader.sampleRate;
         return reader.lengthInSamples >= 2 && (reader.numChannels == 1 || reader.numChannels == 2)
-            && reader.bitsPerSample >= 8 && reader.bitsPerSample <= 64
-            && std::isfinite (rate) && rate >= minClipRate && rate <= maxClipRate;
+            && reader.bitsPerSample >= 8 && reader.bitsPerSample <= 64 && std::isfinite (rate) && rate >= minClipRate
+            && rate <= maxClipRate;
     }
 
     uint32_t bigEndian32 (const uint8_t* p) noexcept
@@ -68,7 +68,8 @@ namespace
             const auto* id = data + at;
             const uint64_t length = aiff ? bigEndian32 (id + 4) : littleEndian32 (id + 4);
             const uint64_t end = at + 8 + length;
-            const bool allocated = aiff ? isOneOf (id, { "INST" }) : isOneOf (id, { "bext", "smpl", "inst", "INST", "cue " });
+            const bool allocated = aiff ? isOneOf (id, { "INST" })
+                                        : isOneOf (id, { "bext", "smpl", "inst", "INST", "cue " });
             if (allocated && end > size)
                 return true;
             // Chunks start on even bytes: AIFF pads by position, WAV by length.

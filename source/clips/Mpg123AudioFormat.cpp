@@ -223,7 +223,10 @@ juce::Array<int> Mpg123AudioFormat::getPossibleSampleRates()
     return { 8000, 11025, 12000, 16000, 22050, 24000, 32000, 44100, 48000 };
 }
 
-juce::Array<int> Mpg123AudioFormat::getPossibleBitDepths() { return { 32 }; }
+juce::Array<int> Mpg123AudioFormat::getPossibleBitDepths()
+{
+    return { 32 };
+}
 
 juce::AudioFormatReader* Mpg123AudioFormat::createReaderFor (juce::InputStream* source, bool deleteStreamIfOpeningFails)
 {

@@ -36,7 +36,10 @@ namespace regionEdits
 {
     namespace
     {
-        double rateOf (const AudioRegion& r) noexcept { return r.media != nullptr ? r.media->sampleRate : 0.0; }
+        double rateOf (const AudioRegion& r) noexcept
+        {
+            return r.media != nullptr ? r.media->sampleRate : 0.0;
+        }
     } // namespace
 
     void trimToSelection (AudioRegion& r, int selectionStart, int selectionEnd) noexcept
@@ -45,8 +48,14 @@ namespace regionEdits
         r.end = selectionEnd;
     }
 
-    void toggleReverse (AudioRegion& r) noexcept { r.reverse = ! r.reverse; }
-    void toggleLoop (AudioRegion& r) noexcept { r.loop = ! r.loop; }
+    void toggleReverse (AudioRegion& r) noexcept
+    {
+        r.reverse = ! r.reverse;
+    }
+    void toggleLoop (AudioRegion& r) noexcept
+    {
+        r.loop = ! r.loop;
+    }
 
     void normalise (AudioRegion& r) noexcept
     {
@@ -69,10 +78,19 @@ namespace regionEdits
         r.at = at;
     }
 
-    void dragIn (AudioRegion& r, int position) noexcept { r.first = std::min (position, r.end - 1); }
-    void dragOut (AudioRegion& r, int position) noexcept { r.end = std::max (position, r.first + 1); }
+    void dragIn (AudioRegion& r, int position) noexcept
+    {
+        r.first = std::min (position, r.end - 1);
+    }
+    void dragOut (AudioRegion& r, int position) noexcept
+    {
+        r.end = std::max (position, r.first + 1);
+    }
 
-    void setStartStep (AudioRegion& r, double shownStep) noexcept { r.at = std::max (roundToSample (shownStep), 1 - (int32_t) 1024) - 1; }
+    void setStartStep (AudioRegion& r, double shownStep) noexcept
+    {
+        r.at = std::max (roundToSample (shownStep), 1 - (int32_t) 1024) - 1;
+    }
 
     void setSourceIn (AudioRegion& r, double seconds) noexcept
     {

@@ -12,11 +12,15 @@ namespace quarn
 {
 namespace
 {
-    constexpr std::array<float, factoryProgramCount> factoryMasterLevels { -4.0f, -3.2f, -2.7f, -2.1f, -3.2f, -1.0f, -3.2f,
-                                                                           -1.0f, -3.8f, -2.5f, -2.4f, -4.6f, -3.0f };
+    constexpr std::array<float, factoryProgramCount> factoryMasterLevels { -4.0f, -3.2f, -2.7f, -2.1f, -3.2f,
+                                                                           -1.0f, -3.2f, -1.0f, -3.8f, -2.5f,
+                                                                           -2.4f, -4.6f, -3.0f };
     constexpr std::array<float, 6> firstVolumes { -3.0f, -3.0f, -6.0f, -5.0f, -5.0f, -5.0f };
 
-    void set (Processor& p, const juce::String& id, float value) { p.setParameterNotifyingHost (id, value); }
+    void set (Processor& p, const juce::String& id, float value)
+    {
+        p.setParameterNotifyingHost (id, value);
+    }
 
     void set (Processor& p, const char* word, int trackNumber, float value)
     {
@@ -26,7 +30,8 @@ namespace
     void resetParameters (Processor& p)
     {
         for (const auto& spec : params::table())
-            if (const auto* value = p.getState().getRawParameterValue (spec.id); value != nullptr && value->load() != spec.defaultValue)
+            if (const auto* value = p.getState().getRawParameterValue (spec.id);
+                value != nullptr && value->load() != spec.defaultValue)
                 set (p, spec.id, spec.defaultValue);
     }
 
@@ -100,8 +105,8 @@ namespace
             set (p, "echoTime", 3.0f);
             set (p, "echoFeedback", 41.0f);
         }
-        if (program == 0 || program == 1 || program == 2 || program == 3 || program == 4 || program == 8 || program == 11
-            || program == 12)
+        if (program == 0 || program == 1 || program == 2 || program == 3 || program == 4 || program == 8
+            || program == 11 || program == 12)
             set (p, "volume", 3, -9.0f);
         if (program == 0 || program == 1 || program == 4 || program == 9)
             set (p, "volume", 6, -9.0f);

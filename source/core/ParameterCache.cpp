@@ -12,17 +12,16 @@ void ParameterCache::bind (juce::AudioProcessorValueTreeState& state)
         return value;
     };
 
-    std::array<std::array<Value, maxTracks>*, 12> perTrack { &tune, &decay, &volume, &pan,
-                                                             &toDrive, &toRoom, &toEcho, &toCrush,
-                                                             &toDelay, &toReverb, &mute, &solo };
+    std::array<std::array<Value, maxTracks>*, 12> perTrack { &tune,   &decay,   &volume,  &pan,      &toDrive, &toRoom,
+                                                             &toEcho, &toCrush, &toDelay, &toReverb, &mute,    &solo };
     for (size_t w = 0; w < perTrack.size(); ++w)
         for (int t = 0; t < maxTracks; ++t)
             (*perTrack[w])[(size_t) t] = look (params::trackId (params::trackWords[w], t + 1));
 
-    std::array<Value*, 26> globals { &drive, &tone, &driveMix, &size, &tail, &roomMix, &driveOn,
-                                     &roomOn, &master, &bpm, &echoTime, &echoFeedback, &echoMix,
-                                     &bits, &hold, &crushMix, &echoOn, &crushOn, &delayMs,
-                                     &delayFeedback, &delayMix, &hallSize, &hallDamp, &hallMix,
+    std::array<Value*, 26> globals { &drive,   &tone,          &driveMix, &size,     &tail,     &roomMix,
+                                     &driveOn, &roomOn,        &master,   &bpm,      &echoTime, &echoFeedback,
+                                     &echoMix, &bits,          &hold,     &crushMix, &echoOn,   &crushOn,
+                                     &delayMs, &delayFeedback, &delayMix, &hallSize, &hallDamp, &hallMix,
                                      &delayOn, &reverbOn };
     for (size_t g = 0; g < globals.size(); ++g)
         *globals[g] = look (params::globalWords[g]);

@@ -96,7 +96,8 @@ juce::AudioProcessorEditor* Processor::createEditor()
 double Processor::getTailLengthSeconds() const
 {
     // The tempo in use: the host's while following it, else the internal one.
-    const double tempo = hostSynced.load() ? (double) displayTempo.load() : (double) ParameterCache::read (parameters.bpm);
+    const double tempo = hostSynced.load() ? (double) displayTempo.load()
+                                           : (double) ParameterCache::read (parameters.bpm);
     return tailLengthSeconds (tailSettingsFrom (parameters, tempo));
 }
 
@@ -106,7 +107,8 @@ void Processor::processBlock (juce::AudioBuffer<float>& buffer, juce::MidiBuffer
     buffer.clear();
     refreshAudioSequence();
     if (buffer.getNumChannels() >= 2 && buffer.getNumSamples() > 0)
-        engine.render (buffer, midi, audioSequence, { getPlayHead(), wrapperType == wrapperType_Standalone, isNonRealtime() });
+        engine.render (buffer, midi, audioSequence,
+                       { getPlayHead(), wrapperType == wrapperType_Standalone, isNonRealtime() });
     midi.clear();
 }
 

@@ -30,14 +30,14 @@ const std::array<FactoryKit, factoryProgramCount - 1> factoryKits { {
       "Agogo Bells Alt" },
     { "CR-78 Study Kick", "CR-78 Study Snare", "CR-78 Study Open Hat", "TR-808 Rim", "CR-78 Study Low Conga",
       "CR-78 Study Cowbell" },
-    { "SDS 7 Study Kick", "SDS 7 Study Snare", "SDS 7 Study Closed Hat", "SDS 7 Study High Tom",
-      "SDS 7 Study Low Tom", "SDS 7 Study Crash" },
+    { "SDS 7 Study Kick", "SDS 7 Study Snare", "SDS 7 Study Closed Hat", "SDS 7 Study High Tom", "SDS 7 Study Low Tom",
+      "SDS 7 Study Crash" },
 } };
 
-const std::array<const char*, 8> copperRelayKit { "MPC3000 Study Kick",     "MPC3000 Study Snare",
+const std::array<const char*, 8> copperRelayKit { "MPC3000 Study Kick",       "MPC3000 Study Snare",
                                                   "MPC3000 Study Closed Hat", "MPC3000 Study High Tom",
-                                                  "MPC3000 Study Low Tom",  "Brake Drum",
-                                                  "Session Egg Shaker Soft", "Prism Bell" };
+                                                  "MPC3000 Study Low Tom",    "Brake Drum",
+                                                  "Session Egg Shaker Soft",  "Prism Bell" };
 
 const std::array<FactoryProgram, factoryProgramCount> factoryPrograms { {
     { "Midnight Circuit", 0, 16 },

@@ -6,6 +6,7 @@
 
 namespace quarn
 {
+// clang-format off: one rhythm per entry, its name and tempo on the first line
 const std::array<FactoryRhythm, factoryRhythmCount> factoryRhythms { {
     { "Four on the Floor", 124.0f,
       { "X...X...X...X...", "....X.......X...", "x.Xgx.X.x.Xgx.X.", "...g...x...g....", "......x.........",
@@ -49,6 +50,7 @@ const std::array<FactoryRhythm, factoryRhythmCount> factoryRhythms { {
         "X.x.g.x.X.x.x.g.X.x.x.g.X.x.g...", "...g.....x...........g.....x....",
         "......x.......g........x........", ".......g.......................g" } },
 } };
+// clang-format on
 
 namespace
 {
@@ -98,7 +100,8 @@ void fillPatternWithRhythm (Sequence& sequence, int rhythm)
         auto& page = sequence.pageForWrite (b);
         for (int t = 0; t < rhythmLaneCount; ++t)
             for (int s = 0; s < stepsPerBlock && b * stepsPerBlock + s < total; ++s)
-                page[(size_t) t][(size_t) s] = rhythmStep (r, t, s, patternHitAt (lanes[(size_t) t], b * stepsPerBlock + s));
+                page[(size_t) t][(size_t) s] = rhythmStep (r, t, s,
+                                                           patternHitAt (lanes[(size_t) t], b * stepsPerBlock + s));
     }
 }
 } // namespace quarn

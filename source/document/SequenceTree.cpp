@@ -21,7 +21,10 @@ namespace
     // Micro shift is stored offset so that it fits an unsigned byte.
     constexpr int msOffset = 45;
 
-    juce::Identifier indexed (const char* word, int index) { return juce::String (word) + juce::String (index); }
+    juce::Identifier indexed (const char* word, int index)
+    {
+        return juce::String (word) + juce::String (index);
+    }
 
     // --- writing -------------------------------------------------------------
 

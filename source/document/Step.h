@@ -20,8 +20,8 @@ struct Step
 
     bool operator== (const Step& o) const noexcept
     {
-        return on == o.on && vel == o.vel && chance == o.chance && ms == o.ms
-            && repeat == o.repeat && pitch == o.pitch && len == o.len;
+        return on == o.on && vel == o.vel && chance == o.chance && ms == o.ms && repeat == o.repeat && pitch == o.pitch
+            && len == o.len;
     }
     bool operator!= (const Step& o) const noexcept { return ! (*this == o); }
 };

@@ -11,7 +11,10 @@ namespace
     constexpr int64_t intMin = std::numeric_limits<int>::min();
     constexpr int64_t intMax = std::numeric_limits<int>::max();
 
-    int saturate (int64_t v) noexcept { return (int) std::clamp (v, intMin, intMax); }
+    int saturate (int64_t v) noexcept
+    {
+        return (int) std::clamp (v, intMin, intMax);
+    }
 
     // Leading white space, an optional minus sign, then decimal digits up to the
     // first other character; no digits reads as 0.

@@ -6,7 +6,10 @@ namespace quarn
 {
 namespace
 {
-    bool isSpace (char c) { return c == ' ' || (c >= 9 && c <= 13); }
+    bool isSpace (char c)
+    {
+        return c == ' ' || (c >= 9 && c <= 13);
+    }
 
     bool isNameChar (char c)
     {
@@ -125,11 +128,9 @@ bool xmlNestsWithin (const char* text, size_t length, int maxDepth)
                 if (++depth > maxDepth)
                     return false;
                 break;
-            case Tag::refused:
-                return false;
+            case Tag::refused: return false;
             case Tag::closesItself:
-            case Tag::notAnElement:
-                break;
+            case Tag::notAnElement: break;
         }
     }
     return true;

@@ -310,7 +310,8 @@ void EditSession::fillMenuResult (const MenuTicket& ticket, int id)
     if (id >= 1 && id <= (int) fillPatterns.size())
         text = fillPatterns[(size_t) (id - 1)].text;
     else if (id >= 20 && id < 20 + factoryRhythmCount)
-        text = factoryRhythms[(size_t) (id - 20)].lanes[(size_t) rhythmLaneFor (familyOfTrack (s, track, processor.getBank()))];
+        text = factoryRhythms[(size_t) (id - 20)]
+                   .lanes[(size_t) rhythmLaneFor (familyOfTrack (s, track, processor.getBank()))];
     if (text.isEmpty())
         return;
     pushHistory (0, 0);

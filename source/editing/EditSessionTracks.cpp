@@ -48,10 +48,8 @@ bool EditSession::clipboardCommand (int command)
             clipboard.hasContent = true;
             moveOrRemoveTrack (0);
             return true;
-        case 53:
-            break;
-        default:
-            return false;
+        case 53: break;
+        default: return false;
     }
 
     if (! clipboard.hasContent)
@@ -77,7 +75,8 @@ bool EditSession::clipboardCommand (int command)
 void EditSession::insertRow (int p, const CopiedRow& row)
 {
     const int tracks = trackCount();
-    if (tracks > maxTracks - 1 || p < 0 || p > tracks || (size_t) (uint32_t) row.lane >= processor.getBank().sounds.size())
+    if (tracks > maxTracks - 1 || p < 0 || p > tracks
+        || (size_t) (uint32_t) row.lane >= processor.getBank().sounds.size())
         return;
 
     pushHistory (p, tracks + 1);

@@ -49,8 +49,8 @@ struct BlockClock
     double tempo = 124.0;
     double samplesPerStep = 6000.0;
     PlayRange range;
-    bool stopClips = false;       // every clip goes back to "not playing"
-    bool positionJumped = false;  // every suppressed step is forgotten
+    bool stopClips = false;      // every clip goes back to "not playing"
+    bool positionJumped = false; // every suppressed step is forgotten
 };
 
 // What the transport display shows after a block.

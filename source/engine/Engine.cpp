@@ -296,8 +296,7 @@ void Engine::restartClip (int track, int velocity) noexcept
 void Engine::beginClips() noexcept
 {
     clipTimeline = { block.running, block.position, block.samplesPerStep, block.range.start, block.range.end };
-    clips.beginBlock (*sequence, *parameters, sampleRate, block.running, midiInput->getNumEvents() == 0,
-                      clipVoices());
+    clips.beginBlock (*sequence, *parameters, sampleRate, block.running, midiInput->getNumEvents() == 0, clipVoices());
 }
 
 void Engine::stopClips() noexcept

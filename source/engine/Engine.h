@@ -159,8 +159,8 @@ private:
     void endMidi() noexcept;
     void takePads() noexcept;
     void playMidi (const MidiAction& action, int blockFrame) noexcept;
-    void playLiveHit (int track, int pitch, int velocity, double seconds, bool respondsToNoteOff,
-                      bool mayExceedTracks, int blockFrame) noexcept;
+    void playLiveHit (int track, int pitch, int velocity, double seconds, bool respondsToNoteOff, bool mayExceedTracks,
+                      int blockFrame) noexcept;
 
     const ParameterCache* parameters = nullptr;
     const Bank* bank = nullptr;

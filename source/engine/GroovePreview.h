@@ -26,8 +26,8 @@ public:
     void process (float* left, float* right, int frames, float masterGain) noexcept;
 
 private:
-    void blend (float* left, float* right, const float* previewLeft, const float* previewRight, int frames,
-                float scale, bool playing) noexcept;
+    void blend (float* left, float* right, const float* previewLeft, const float* previewRight, int frames, float scale,
+                bool playing) noexcept;
 
     juce::SpinLock lock;
     juce::AudioProcessor* source = nullptr;

@@ -39,7 +39,7 @@ void Engine::handleMidiUpTo (int blockFrame) noexcept
         const auto message = *midiNext;
         if (message.samplePosition > blockFrame)
             return;
-        const MidiInputMode mode{ sequence->padMidi, sequence->midiBank, sequence->tracks };
+        const MidiInputMode mode { sequence->padMidi, sequence->midiBank, sequence->tracks };
         playMidi (routeMidi (message.data, message.numBytes, mode), blockFrame);
     }
 }
@@ -49,23 +49,16 @@ void Engine::playMidi (const MidiAction& action, int blockFrame) noexcept
     using Kind = MidiAction::Kind;
     switch (action.kind)
     {
-    case Kind::pad:
-        playLiveHit (action.track, 60, action.velocity, padSeconds, false, true, blockFrame);
-        break;
-    case Kind::drumKey:
-        playLiveHit (action.track, 60, action.velocity, padSeconds, false, false, blockFrame);
-        break;
-    case Kind::pitchedNote:
-        playLiveHit (action.track, action.pitch, action.velocity, pitchedSeconds, true, false, blockFrame);
-        break;
-    case Kind::releaseKey:
-        releaseKey (action.track, action.pitch);
-        break;
-    case Kind::releaseAll:
-        releaseAll();
-        break;
-    case Kind::none:
-        break;
+        case Kind::pad: playLiveHit (action.track, 60, action.velocity, padSeconds, false, true, blockFrame); break;
+        case Kind::drumKey:
+            playLiveHit (action.track, 60, action.velocity, padSeconds, false, false, blockFrame);
+            break;
+        case Kind::pitchedNote:
+            playLiveHit (action.track, action.pitch, action.velocity, pitchedSeconds, true, false, blockFrame);
+            break;
+        case Kind::releaseKey: releaseKey (action.track, action.pitch); break;
+        case Kind::releaseAll: releaseAll(); break;
+        case Kind::none: break;
     }
 }
 
@@ -73,17 +66,17 @@ void Engine::takePads() noexcept
 {
     if (live.padQueue == nullptr)
         return;
-    live.padQueue->drain ([this] (int pad, int velocity)
-                          { playLiveHit (pad, 60, velocity, padSeconds, false, true, 0); });
+    live.padQueue->drain (
+        [this] (int pad, int velocity) { playLiveHit (pad, 60, velocity, padSeconds, false, true, 0); });
 }
 
 // A live hit sounds, lights its pad and, while recording, lands in the pattern.
 void Engine::playLiveHit (int track, int pitch, int velocity, double seconds, bool respondsToNoteOff,
                           bool mayExceedTracks, int blockFrame) noexcept
 {
-    trigger (track, pitch, velocity, (int)(seconds * sampleRate), respondsToNoteOff, mayExceedTracks);
+    trigger (track, pitch, velocity, (int) (seconds * sampleRate), respondsToNoteOff, mayExceedTracks);
     if (live.padHitCounts != nullptr && track >= 0 && track < padCount)
-        (*live.padHitCounts)[(size_t)track].fetch_add (1, std::memory_order_relaxed);
+        (*live.padHitCounts)[(size_t) track].fetch_add (1, std::memory_order_relaxed);
     recordHit (track, blockFrame, velocity, pitch, recordingClock());
 }
 
@@ -94,6 +87,6 @@ void Engine::recordHit (int track, int frame, int velocity, int pitch, const Rec
     const auto step = recordLiveHit (*live.recordedHits, *sequence, clock, live.recordArmed->load(), track, frame,
                                      velocity, pitch, *live.audioEpoch);
     if (step >= 0)
-        suppressedStep[(size_t)track] = step;
+        suppressedStep[(size_t) track] = step;
 }
 } // namespace quarn

@@ -43,8 +43,8 @@ std::optional<QuantisedHit> quantiseHit (double x, int swing, int rangeStart, in
     return QuantisedHit { best, position };
 }
 
-int64_t recordLiveHit (RecordedHits& hits, const Sequence& sequence, const RecordingClock& clock, bool armed,
-                       int track, int frame, int velocity, int pitch, int32_t epoch) noexcept
+int64_t recordLiveHit (RecordedHits& hits, const Sequence& sequence, const RecordingClock& clock, bool armed, int track,
+                       int frame, int velocity, int pitch, int32_t epoch) noexcept
 {
     if (! clock.running || ! armed || track < 0 || track >= maxTracks || sequence.regions[(size_t) track] != nullptr)
         return -1;
@@ -70,7 +70,8 @@ bool mergeRecordedHits (RecordedHits& hits, Sequence& sequence, int32_t epoch)
         if (track >= sequence.tracks)
             return;
 
-        auto& step = sequence.pageForWrite (position / stepsPerBlock)[(size_t) track][(size_t) (position % stepsPerBlock)];
+        auto& step = sequence.pageForWrite (position
+                                            / stepsPerBlock)[(size_t) track][(size_t) (position % stepsPerBlock)];
         step = Step {};
         step.on = true;
         step.vel = (uint8_t) std::max (1, RecordedHits::velocityOf (slot));

@@ -34,8 +34,8 @@ struct RecordingClock
 // Records one live hit of track t at frame f when the transport runs, the
 // overdub is armed and the track has no clip. Returns the absolute step it
 // was quantised to (the caller suppresses that step for this pass), or -1.
-int64_t recordLiveHit (RecordedHits& hits, const Sequence& sequence, const RecordingClock& clock, bool armed,
-                       int track, int frame, int velocity, int pitch, int32_t epoch) noexcept;
+int64_t recordLiveHit (RecordedHits& hits, const Sequence& sequence, const RecordingClock& clock, bool armed, int track,
+                       int frame, int velocity, int pitch, int32_t epoch) noexcept;
 
 // Writes every pending hit of the current epoch into the pattern (message
 // thread, under the pattern lock). Tracks below 16 grow on demand with their

@@ -31,10 +31,16 @@ inline constexpr std::array<int, tracksPerMidiBank> gmDrumKeys {
 };
 
 // Bank of a track (the MIDI port of its exported clip track).
-constexpr int midiBankOfTrack (int track) noexcept { return track / tracksPerMidiBank; }
+constexpr int midiBankOfTrack (int track) noexcept
+{
+    return track / tracksPerMidiBank;
+}
 
 // Place of a track within its bank, 0..14.
-constexpr int placeInMidiBank (int track) noexcept { return track % tracksPerMidiBank; }
+constexpr int placeInMidiBank (int track) noexcept
+{
+    return track % tracksPerMidiBank;
+}
 
 // The pitched channel (1..16, never 10) of a place 0..14: places 0..5 use
 // channels 11..16, places 6..14 channels 1..9.

@@ -17,8 +17,8 @@ namespace
         for (int a = 0; a < tracksPerMidiBank; ++a)
             for (int b = 0; b < tracksPerMidiBank; ++b)
             {
-                const int key = gmDrumKeys[(std::size_t)a];
-                if (a != b && (key == gmDrumKeys[(std::size_t)b] || key == firstPlaceNote + b))
+                const int key = gmDrumKeys[(std::size_t) a];
+                if (a != b && (key == gmDrumKeys[(std::size_t) b] || key == firstPlaceNote + b))
                     return false;
             }
         return true;
@@ -44,7 +44,7 @@ namespace
 int drumKeyPlace (int note) noexcept
 {
     for (int k = 0; k < tracksPerMidiBank; ++k)
-        if (note == gmDrumKeys[(std::size_t)k] || note == firstPlaceNote + k)
+        if (note == gmDrumKeys[(std::size_t) k] || note == firstPlaceNote + k)
             return k;
     return -1;
 }
@@ -59,7 +59,7 @@ MidiAction routeMidi (const uint8_t* data, int size, const MidiInputMode& mode) 
     if (status == 0x90 && d2 > 0)
         return noteOn (channel, d1, d2, pitchedTrack, mode);
     if (status == 0x80 || status == 0x90)
-        return pitchedTrack >= 0 ? MidiAction{ MidiAction::Kind::releaseKey, pitchedTrack, d1, 0 } : MidiAction{};
+        return pitchedTrack >= 0 ? MidiAction { MidiAction::Kind::releaseKey, pitchedTrack, d1, 0 } : MidiAction {};
     if (status == 0xB0 && (d1 == 120 || d1 == 123))
         return { MidiAction::Kind::releaseAll };
     return {};

@@ -58,13 +58,22 @@ void Mix::reset() noexcept
 // Unit settings and return levels, passed on only when they change.
 void Mix::updateControls (const ParameterCache& p, std::optional<double> tempo) noexcept
 {
-    const float now[16] = { ParameterCache::read (p.drive),     ParameterCache::read (p.tone),
-                            ParameterCache::read (p.bits),      ParameterCache::read (p.hold),
-                            ParameterCache::read (p.echoTime),  ParameterCache::read (p.echoFeedback),
-                            ParameterCache::read (p.delayMs),   ParameterCache::read (p.delayFeedback),
-                            ParameterCache::read (p.size),      ParameterCache::read (p.tail),
-                            ParameterCache::read (p.hallSize),  ParameterCache::read (p.hallDamp),
-                            0.0f, 0.0f, 0.0f, 0.0f };
+    const float now[16] = { ParameterCache::read (p.drive),
+                            ParameterCache::read (p.tone),
+                            ParameterCache::read (p.bits),
+                            ParameterCache::read (p.hold),
+                            ParameterCache::read (p.echoTime),
+                            ParameterCache::read (p.echoFeedback),
+                            ParameterCache::read (p.delayMs),
+                            ParameterCache::read (p.delayFeedback),
+                            ParameterCache::read (p.size),
+                            ParameterCache::read (p.tail),
+                            ParameterCache::read (p.hallSize),
+                            ParameterCache::read (p.hallDamp),
+                            0.0f,
+                            0.0f,
+                            0.0f,
+                            0.0f };
     auto changed = [&] (int first, int count) {
         bool any = false;
         for (int i = first; i < first + count; ++i)
@@ -111,10 +120,12 @@ bool Mix::mixChunk (const ParameterCache& parameters, const TrackAccumulators& t
     const int n = chunk.frames;
     updateControls (parameters, chunk.tempo);
 
-    const bool delayActive = (chunk.somethingSounds && trackMix.anySend (parameters, Buses::delay)) || delay.tailFrames() > 0;
+    const bool delayActive = (chunk.somethingSounds && trackMix.anySend (parameters, Buses::delay))
+                          || delay.tailFrames() > 0;
     const bool echoActive = (chunk.somethingSounds
-                             && (trackMix.anySend (parameters, Buses::echo) || trackMix.anySend (parameters, Buses::crush)))
-                            || echo.tailFrames() > 0 || crusher.isHolding();
+                             && (trackMix.anySend (parameters, Buses::echo)
+                                 || trackMix.anySend (parameters, Buses::crush)))
+                         || echo.tailFrames() > 0 || crusher.isHolding();
     if (! delayActive)
         delay.advance (n);
     if (! echoActive)
@@ -174,15 +185,17 @@ void Mix::runBuses (int n, bool delayActive, bool echoActive) noexcept
         const float echoL = levels[echoLevel].next(), crushB = levels[crushBlend].next();
         const float delayL = levels[delayLevel].next(), hallL = levels[hallLevel].next();
 
-        const float roomInL = buses.sends[Buses::room].left[(size_t) f] + (driven.intoRoom.left - driveRoom.left[(size_t) f]) * blend;
-        const float roomInR = buses.sends[Buses::room].right[(size_t) f] + (driven.intoRoom.right - driveRoom.right[(size_t) f]) * blend;
+        const float roomInL = buses.sends[Buses::room].left[(size_t) f]
+                            + (driven.intoRoom.left - driveRoom.left[(size_t) f]) * blend;
+        const float roomInR = buses.sends[Buses::room].right[(size_t) f]
+                            + (driven.intoRoom.right - driveRoom.right[(size_t) f]) * blend;
         roomInput.left[(size_t) f] = roomInL;
         roomInput.right[(size_t) f] = roomInR;
         hallInput.left[(size_t) f] = buses.sends[Buses::hall].left[(size_t) f];
         hallInput.right[(size_t) f] = buses.sends[Buses::hall].right[(size_t) f];
 
-        main.left[(size_t) f] = dry.left[(size_t) f] + (driven.send.left - driveSend.left[(size_t) f]) * blend + e.left * echoL
-                              + k.left * crushB + d.left * delayL - 0.4f * roomL * roomInL;
+        main.left[(size_t) f] = dry.left[(size_t) f] + (driven.send.left - driveSend.left[(size_t) f]) * blend
+                              + e.left * echoL + k.left * crushB + d.left * delayL - 0.4f * roomL * roomInL;
         main.right[(size_t) f] = dry.right[(size_t) f] + (driven.send.right - driveSend.right[(size_t) f]) * blend
                                + e.right * echoL + k.right * crushB + d.right * delayL - 0.4f * roomL * roomInR;
         roomLevels[(size_t) f] = roomL;

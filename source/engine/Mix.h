@@ -24,10 +24,10 @@ class TrackAccumulators;
 struct ChunkMixing
 {
     int frames = 0;
-    int64_t start = 0;             // frames rendered before the chunk
-    int trackCount = 0;            // the pattern's `tracks`
-    double tempo = 124.0;          // for the echo's sixteenths
-    bool somethingSounds = false;  // hits, voices, MIDI or clips in this chunk
+    int64_t start = 0;              // frames rendered before the chunk
+    int trackCount = 0;             // the pattern's `tracks`
+    double tempo = 124.0;           // for the echo's sixteenths
+    bool somethingSounds = false;   // hits, voices, MIDI or clips in this chunk
     const float* preview = nullptr; // the sound preview, when it plays
 };
 

@@ -19,13 +19,14 @@ public:
     bool push (int pad, int velocity) noexcept;
 
     // Audio thread: hands every queued press to fn (pad, velocity) in order.
-    template <typename Fn> void drain (Fn&& fn) noexcept
+    template <typename Fn>
+    void drain (Fn&& fn) noexcept
     {
         const auto scope = fifo.read (fifo.getNumReady());
         for (int i = 0; i < scope.blockSize1; ++i)
-            fn (pads[(size_t)(scope.startIndex1 + i)], velocities[(size_t)(scope.startIndex1 + i)]);
+            fn (pads[(size_t) (scope.startIndex1 + i)], velocities[(size_t) (scope.startIndex1 + i)]);
         for (int i = 0; i < scope.blockSize2; ++i)
-            fn (pads[(size_t)(scope.startIndex2 + i)], velocities[(size_t)(scope.startIndex2 + i)]);
+            fn (pads[(size_t) (scope.startIndex2 + i)], velocities[(size_t) (scope.startIndex2 + i)]);
     }
 
     // Consumer side: drops every queued press (prepare and reset).
@@ -34,8 +35,8 @@ public:
     int queued() const noexcept { return fifo.getNumReady(); }
 
 private:
-    juce::AbstractFifo fifo{ entries };
-    std::array<int32_t, entries> pads{};
-    std::array<int32_t, entries> velocities{};
+    juce::AbstractFifo fifo { entries };
+    std::array<int32_t, entries> pads {};
+    std::array<int32_t, entries> velocities {};
 };
 } // namespace quarn

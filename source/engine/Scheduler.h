@@ -15,7 +15,7 @@ struct ScheduledHit
     int32_t track = 0;
     int32_t pitch = 60;
     int32_t velocity = 100;
-    int32_t length = 0; // note length in frames
+    int32_t length = 0;    // note length in frames
     int64_t stepIndex = 0; // the absolute sixteenth the hit belongs to
 };
 
@@ -52,7 +52,8 @@ public:
     int size() const noexcept { return count; }
 
 private:
-    void scheduleStep (const Step& step, int track, int64_t i, int position, int swing, const ChunkTiming& timing) noexcept;
+    void scheduleStep (const Step& step, int track, int64_t i, int position, int swing,
+                       const ChunkTiming& timing) noexcept;
 
     std::vector<ScheduledHit> hits;
     int count = 0;

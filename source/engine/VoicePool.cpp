@@ -13,7 +13,10 @@ namespace
     constexpr double releaseSeconds = 0.009;
     constexpr double silentEnvelope = 0.00005;
 
-    void freeSlot (Voice& v) noexcept { v.sample = nullptr; }
+    void freeSlot (Voice& v) noexcept
+    {
+        v.sample = nullptr;
+    }
 
     // The sample between frames k and k + 1; the fraction in single precision
     // is as exact as the float result and much cheaper per voice-frame.

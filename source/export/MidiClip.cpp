@@ -145,10 +145,8 @@ StepRange clipExportRange (const Sequence& sequence, int rangeMode) noexcept
 {
     switch (static_cast<ExportRange> (rangeMode))
     {
-        case ExportRange::editingBlock:
-            return editingBlock (sequence);
-        case ExportRange::fullPattern:
-            return { 0, sequence.length() };
+        case ExportRange::editingBlock: return editingBlock (sequence);
+        case ExportRange::fullPattern: return { 0, sequence.length() };
         case ExportRange::selection:
         case ExportRange::selectedTrack:
         default:
@@ -159,8 +157,8 @@ StepRange clipExportRange (const Sequence& sequence, int rangeMode) noexcept
 }
 
 juce::MidiFile buildMidiClip (const Sequence& sequence, const std::vector<Sound>& sounds,
-                              const std::array<bool, maxTracks>& audible, double bpm, int rangeMode,
-                              int selectedTrack, bool drumKeys)
+                              const std::array<bool, maxTracks>& audible, double bpm, int rangeMode, int selectedTrack,
+                              bool drumKeys)
 {
     const auto range = clipExportRange (sequence, rangeMode);
     const ClipContext c { sequence,

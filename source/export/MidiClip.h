@@ -43,6 +43,6 @@ StepRange clipExportRange (const Sequence& sequence, int rangeMode) noexcept;
 // (the catalogue's list, indexed by `lanes`); `audible` holds each track's
 // mute/solo gate. A pure function of its arguments.
 juce::MidiFile buildMidiClip (const Sequence& sequence, const std::vector<Sound>& sounds,
-                              const std::array<bool, maxTracks>& audible, double bpm, int rangeMode,
-                              int selectedTrack, bool drumKeys);
+                              const std::array<bool, maxTracks>& audible, double bpm, int rangeMode, int selectedTrack,
+                              bool drumKeys);
 } // namespace quarn

@@ -20,8 +20,8 @@ struct MidiClipSettings
 };
 
 // Menu texts of the range modes, in mode order, and of the two mappings.
-inline constexpr const char* exportRangeNames[4] = { "Selection / playback loop", "Editing block",
-                                                     "Full pattern", "Selected track" };
+inline constexpr const char* exportRangeNames[4] = { "Selection / playback loop", "Editing block", "Full pattern",
+                                                     "Selected track" };
 inline constexpr const char* pitchedMappingName = "Quarn track channels (pitched)";
 inline constexpr const char* drumKeysMappingName = "Drum keys (channel 10)";
 } // namespace quarn

@@ -13,7 +13,7 @@ int32_t Bank::find (const juce::String& name) const
 juce::String Sound::describe() const
 {
     const bool designed = collection.startsWith ("Original /") || collection.startsWith ("Classic /")
-                          || collection.startsWith ("Style /") || collection.startsWith ("FX /");
+                       || collection.startsWith ("Style /") || collection.startsWith ("FX /");
     juce::StringArray parts { designed ? "Sound design" : "Recording", familyNames()[family] };
     if (articulation.isNotEmpty())
         parts.add (articulation);
@@ -24,10 +24,11 @@ juce::String Sound::describe() const
 
 const juce::StringArray& familyNames()
 {
-    static const juce::StringArray names { "Kick", "Snare", "Hi-hat", "Rim / Stick", "Tom / Timpani",
-                                           "Metal / Cymbal", "Clap", "Shaker / Jingle", "Wood / Clave",
-                                           "Bell", "Tuned percussion", "Hand drum", "FX / Texture",
-                                           "Pitched bass", "Concert bass drum" };
+    static const juce::StringArray names {
+        "Kick",         "Snare",           "Hi-hat",           "Rim / Stick", "Tom / Timpani",    "Metal / Cymbal",
+        "Clap",         "Shaker / Jingle", "Wood / Clave",     "Bell",        "Tuned percussion", "Hand drum",
+        "FX / Texture", "Pitched bass",    "Concert bass drum"
+    };
     return names;
 }
 

@@ -15,7 +15,7 @@ struct Resource
 };
 
 int count();
-Resource at (int index);                       // in file-name order
+Resource at (int index);                                     // in file-name order
 const void* getNamed (const char* identifier, size_t& size); // nullptr and size 0 when absent
 
 namespace detail
@@ -29,5 +29,5 @@ namespace detail
     };
     extern const RawResource table[];
     extern const int tableCount;
-}
+} // namespace detail
 } // namespace quarn::resources

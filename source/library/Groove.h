@@ -17,9 +17,9 @@ struct Groove
     juce::String genre;
     float bpm = 0.0f;
     int32_t swing = 0;
-    std::vector<juce::String> sounds;          // one sound name per track
-    std::vector<std::vector<uint8_t>> lanes;   // per track, one velocity byte per step, 0 = no hit
-    std::vector<std::array<int32_t, 5>> phrasing; // track, step, micro shift, repeat, pitch
+    std::vector<juce::String> sounds;                // one sound name per track
+    std::vector<std::vector<uint8_t>> lanes;         // per track, one velocity byte per step, 0 = no hit
+    std::vector<std::array<int32_t, 5>> phrasing;    // track, step, micro shift, repeat, pitch
     std::vector<std::pair<juce::String, float>> mix; // parameter ID and value, in document order
 };
 

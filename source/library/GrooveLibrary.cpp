@@ -27,8 +27,8 @@ std::vector<Groove> loadGrooveLibrary (const juce::String& performances, const j
 const std::vector<Groove>& grooveLibrary()
 {
     // Function-local static: the runtime serialises concurrent first use.
-    static const std::vector<Groove> library =
-        loadGrooveLibrary (embeddedText ("performances_json"), embeddedText ("genrebases_json"));
+    static const std::vector<Groove> library = loadGrooveLibrary (embeddedText ("performances_json"),
+                                                                  embeddedText ("genrebases_json"));
     return library;
 }
 } // namespace quarn

@@ -38,9 +38,9 @@ struct GrooveFilter
 struct GrooveSearchIndex
 {
     std::vector<juce::String> keys;
-    std::vector<juce::String> names; // normalised program names
+    std::vector<juce::String> names;  // normalised program names
     std::vector<juce::String> tempos; // tempo texts
-    std::vector<int> banks; // bank indices
+    std::vector<int> banks;           // bank indices
 
     int size() const noexcept { return (int) keys.size(); }
 };

@@ -8,7 +8,7 @@
 #include <vector>
 
 #if defined(__linux__)
-    #include <sched.h>
+#include <sched.h>
 #endif
 
 namespace quarn

@@ -63,7 +63,8 @@ namespace
             int to = start + j;
             if (targetCycle > 0)
                 to %= targetCycle;
-            const auto& step = source.pageAt (from / stepsPerBlock)[(size_t) sourceTrack][(size_t) (from % stepsPerBlock)];
+            const auto& step = source.pageAt (from
+                                              / stepsPerBlock)[(size_t) sourceTrack][(size_t) (from % stepsPerBlock)];
             target.pageForWrite (to / stepsPerBlock)[(size_t) track][(size_t) (to % stepsPerBlock)] = step;
         }
     }

@@ -40,7 +40,10 @@ namespace detail
     template <int n>
     constexpr double inv = inverseFactorial (n);
 
-    inline double nearestInteger (double x) { return (x + roundingShift) - roundingShift; }
+    inline double nearestInteger (double x)
+    {
+        return (x + roundingShift) - roundingShift;
+    }
 
     // sin r for |r| <= pi/4: the Taylor series to r^17, whose first omitted
     // term is below 1e-19.
@@ -83,8 +86,8 @@ namespace detail
         // 0 * s is exactly c. Rounding q / 4 - 3/8 and q / 2 - 1/4 floors them.
         const double n = q + quarters;
         const double quadrant = n - 4.0 * nearestInteger (n * 0.25 - 0.375); // 0, 1, 2 or 3
-        const double upper = nearestInteger (quadrant * 0.5 - 0.25);          // 0 or 1
-        const double odd = quadrant - 2.0 * upper;                             // 0 or 1
+        const double upper = nearestInteger (quadrant * 0.5 - 0.25);         // 0 or 1
+        const double odd = quadrant - 2.0 * upper;                           // 0 or 1
         const double value = odd * cosineKernel (r) + (1.0 - odd) * sineKernel (r);
         return value * (1.0 - 2.0 * upper);
     }
@@ -141,8 +144,14 @@ inline double exp (double y)
 }
 
 // For finite x up to about 10^5 in size (quadrant products stay exact).
-inline double sin (double x) { return detail::quadrantSine (x, 0.0); }
-inline double cos (double x) { return detail::quadrantSine (x, 1.0); }
+inline double sin (double x)
+{
+    return detail::quadrantSine (x, 0.0);
+}
+inline double cos (double x)
+{
+    return detail::quadrantSine (x, 1.0);
+}
 
 // For finite x: tanh x = -m / (m + 2) with m = e^(-2|x|) - 1, with the sign
 // of x. From |x| = 22 on, tanh is 1 to within 1e-19.

@@ -10,9 +10,9 @@
 // The block loops run on AVX2 where the processor has it, with the same
 // operations (no fused multiply-add), so the same results.
 #if defined(__x86_64__) && defined(__linux__)
-    #define QUARN_KIT_VECTOR_CLONES __attribute__ ((target_clones ("avx2", "default")))
+#define QUARN_KIT_VECTOR_CLONES __attribute__ ((target_clones ("avx2", "default")))
 #else
-    #define QUARN_KIT_VECTOR_CLONES
+#define QUARN_KIT_VECTOR_CLONES
 #endif
 
 namespace quarn
@@ -39,15 +39,26 @@ namespace originals
             double tune, decay, tone, sweep, ratio;
         };
         const KitVoicing kitVoicing[kitCount] = {
-            { "Circuit", 1.0, 1.0, 0.38, 1.2, 1.4 },   { "Velvet", 0.83, 1.34, 0.16, 0.68, 1.15 },
-            { "Wire", 1.21, 0.69, 0.65, 1.65, 2.25 },  { "Ember", 0.94, 0.83, 0.85, 1.31, 1.75 },
+            { "Circuit", 1.0, 1.0, 0.38, 1.2, 1.4 },    { "Velvet", 0.83, 1.34, 0.16, 0.68, 1.15 },
+            { "Wire", 1.21, 0.69, 0.65, 1.65, 2.25 },   { "Ember", 0.94, 0.83, 0.85, 1.31, 1.75 },
             { "Hollow", 0.74, 1.73, 0.22, 1.04, 2.76 }, { "Chrome", 1.32, 1.11, 0.57, 0.53, 3.12 },
-            { "Dust", 1.08, 0.61, 0.92, 0.79, 1.94 },  { "Pulse", 0.91, 1.51, 0.44, 1.88, 2.46 },
+            { "Dust", 1.08, 0.61, 0.92, 0.79, 1.94 },   { "Pulse", 0.91, 1.51, 0.44, 1.88, 2.46 },
         };
 
         enum Instrument
         {
-            kick, snare, closedHat, rim, lowTom, metalHit, clap, openHat, shaker, clave, bell, zap
+            kick,
+            snare,
+            closedHat,
+            rim,
+            lowTom,
+            metalHit,
+            clap,
+            openHat,
+            shaker,
+            clave,
+            bell,
+            zap
         };
         struct OriginalInstrument
         {
@@ -56,10 +67,10 @@ namespace originals
             int32_t family;
         };
         const OriginalInstrument originalInstruments[instrumentCount] = {
-            { "Kick", 51, 0.21, 0 },         { "Snare", 172, 0.105, 1 },   { "Closed Hat", 4250, 0.038, 2 },
-            { "Rim", 730, 0.045, 3 },        { "Low Tom", 97, 0.23, 4 },   { "Metal Hit", 486, 0.22, 5 },
-            { "Clap", 166, 0.11, 6 },        { "Open Hat", 3200, 0.21, 2 }, { "Shaker", 2900, 0.062, 7 },
-            { "Clave", 1270, 0.047, 8 },     { "Bell", 536, 0.31, 9 },     { "Zap", 310, 0.17, 12 },
+            { "Kick", 51, 0.21, 0 },     { "Snare", 172, 0.105, 1 },    { "Closed Hat", 4250, 0.038, 2 },
+            { "Rim", 730, 0.045, 3 },    { "Low Tom", 97, 0.23, 4 },    { "Metal Hit", 486, 0.22, 5 },
+            { "Clap", 166, 0.11, 6 },    { "Open Hat", 3200, 0.21, 2 }, { "Shaker", 2900, 0.062, 7 },
+            { "Clave", 1270, 0.047, 8 }, { "Bell", 536, 0.31, 9 },      { "Zap", 310, 0.17, 12 },
         };
 
         constexpr int digital = 1, fx = 2;
@@ -70,10 +81,22 @@ namespace originals
         }
     } // namespace
 
-    const char* sourceName (int source) noexcept { return sources[source]; }
-    const char* kitName (int source, int kit) noexcept { return kits[source][kit]; }
-    const char* instrumentName (int instrument) noexcept { return originalInstruments[instrument].name; }
-    int32_t instrumentFamily (int instrument) noexcept { return originalInstruments[instrument].family; }
+    const char* sourceName (int source) noexcept
+    {
+        return sources[source];
+    }
+    const char* kitName (int source, int kit) noexcept
+    {
+        return kits[source][kit];
+    }
+    const char* instrumentName (int instrument) noexcept
+    {
+        return originalInstruments[instrument].name;
+    }
+    int32_t instrumentFamily (int instrument) noexcept
+    {
+        return originalInstruments[instrument].family;
+    }
 
     int64_t seed (int source, int instrument, int kit) noexcept
     {
@@ -86,14 +109,18 @@ namespace originals
     }
 
     Renderer::Renderer (int k, int j, unsigned sources) noexcept
-        : instrument (k), kit (j),
+        : instrument (k),
+          kit (j),
           frequency (originalInstruments[k].frequency * kitVoicing[j].tune),
           decay (decayOf (k, j)),
           tone (kitVoicing[j].tone),
           sweep (kitVoicing[j].sweep),
           ratio (kitVoicing[j].ratio),
           sweepTime (k == zap ? 0.064 : 0.022),
-          sweepDepth ((k == kick ? 3.7 : k == zap ? 5.2 : 0.26) * sweep),
+          sweepDepth ((k == kick  ? 3.7
+                       : k == zap ? 5.2
+                                  : 0.26)
+                      * sweep),
           count (originals::length (0, k, j))
     {
         for (int a = 0; a < sourceCount; ++a)
@@ -291,7 +318,8 @@ namespace originals
                 break;
             case zap:
                 for (int i = 0; i < n; ++i)
-                    v.value[i] = synthesis::sin (0.85 * synthesis::sin (v.modulator[i]) * block.env[i] + block.carrier[i]);
+                    v.value[i] = synthesis::sin (0.85 * synthesis::sin (v.modulator[i]) * block.env[i]
+                                                 + block.carrier[i]);
                 break;
             default: std::copy (c1, c1 + n, v.value); break;
         }
@@ -331,7 +359,8 @@ namespace originals
         const auto clickLevel = 0.24 * tone + 0.13;
         const auto drive = 1.0 + 0.65 * tone;
         for (int i = 0; i < n; ++i)
-            out[i] = (float) (synthesis::tanh ((v.value[i] * block.env[i] + block.click[i] * v.d[i] * clickLevel) * drive)
+            out[i] = (float) (synthesis::tanh ((v.value[i] * block.env[i] + block.click[i] * v.d[i] * clickLevel)
+                                               * drive)
                               * block.ramp[i]);
     }
 

@@ -70,9 +70,10 @@ namespace originals
         // One block's values, per sample.
         struct Block
         {
-            double t[blockSize], carrier[blockSize], env[blockSize], sweep[blockSize], click[blockSize], ramp[blockSize];
-            double term[blockSize];        // the instrument's own time envelope
-            double digitalTerm[blockSize]; // the Digital source's modulation envelope
+            double t[blockSize], carrier[blockSize], env[blockSize], sweep[blockSize], click[blockSize],
+                ramp[blockSize];
+            double term[blockSize];                     // the instrument's own time envelope
+            double digitalTerm[blockSize];              // the Digital source's modulation envelope
             double first[blockSize], second[blockSize]; // parts every source shares
             struct
             {

@@ -107,8 +107,8 @@ private:
     bool ownEdit = false;
     int shownClips = 0; // counts the clips shown, so a late menu result for an older one is dropped
 
-    juce::TextButton addTrackButton, loadButton, auditionButton, reverseButton, loopButton, trimButton,
-        normaliseButton, resetButton, editRangeButton, zoomOutButton, zoomInButton, fitButton;
+    juce::TextButton addTrackButton, loadButton, auditionButton, reverseButton, loopButton, trimButton, normaliseButton,
+        resetButton, editRangeButton, zoomOutButton, zoomInButton, fitButton;
     ClipFields fields;
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (AudioPanel)

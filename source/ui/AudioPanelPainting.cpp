@@ -8,8 +8,14 @@ namespace quarn
 {
 namespace
 {
-    float xAt (const ClipScene& s, double sample) { return clipView::xOfSample (s.view, s.span, sample); }
-    bool hasMedia (const ClipScene& s) { return s.region != nullptr && s.region->media != nullptr; }
+    float xAt (const ClipScene& s, double sample)
+    {
+        return clipView::xOfSample (s.view, s.span, sample);
+    }
+    bool hasMedia (const ClipScene& s)
+    {
+        return s.region != nullptr && s.region->media != nullptr;
+    }
 } // namespace
 
 void paintClipPanel (juce::Graphics& g, const ClipScene& scene)
@@ -77,7 +83,8 @@ namespace clipPaint
         else if (scene.cursor > 0)
         {
             g.setColour (ui::textDim);
-            g.fillRect (juce::Rectangle<float> (xAt (scene, scene.cursor), v.getY() + 22.0f, 1.0f, v.getHeight() - 22.0f));
+            g.fillRect (
+                juce::Rectangle<float> (xAt (scene, scene.cursor), v.getY() + 22.0f, 1.0f, v.getHeight() - 22.0f));
         }
     }
 
@@ -133,7 +140,8 @@ namespace clipPaint
         {
             const float x = v.getX() + v.getWidth() * 0.25f * (float) quarter;
             const double seconds = clipView::sampleAtX (v, scene.span, x) / rate;
-            g.drawText (juce::String (seconds, 2) + " s", juce::Rectangle<float> (x + 4.0f, v.getBottom() - 21.0f, 72.0f, 18.0f),
+            g.drawText (juce::String (seconds, 2) + " s",
+                        juce::Rectangle<float> (x + 4.0f, v.getBottom() - 21.0f, 72.0f, 18.0f),
                         juce::Justification::centredLeft);
         }
     }
@@ -143,7 +151,8 @@ namespace clipPaint
         g.setColour (ui::textDim);
         g.setFont (ui::uiFont (13.0f, true));
         for (int i = 0; i < clipFields::count; ++i)
-            g.drawText (clipFields::names[i], clipFields::captionBounds (i, scene.width), juce::Justification::centredLeft);
+            g.drawText (clipFields::names[i], clipFields::captionBounds (i, scene.width),
+                        juce::Justification::centredLeft);
     }
 
     void status (juce::Graphics& g, const ClipScene& scene)

@@ -1,8 +1,8 @@
 #include "ui/BottomBar.h"
 
-#include "ui/LevelMeters.h"
 #include "ui/Drawing.h"
 #include "ui/Fonts.h"
+#include "ui/LevelMeters.h"
 #include "ui/Palette.h"
 
 #include <cmath>

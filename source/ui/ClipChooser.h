@@ -41,7 +41,8 @@ public:
     static constexpr const char* title = "Choose an audio clip";
     static constexpr const char* patterns = "*.wav;*.aif;*.aiff;*.flac;*.ogg;*.mp3";
 
-    explicit ClipChooser (EditSession& session, std::unique_ptr<FileRequest> request = std::make_unique<DialogFileRequest>());
+    explicit ClipChooser (EditSession& session,
+                          std::unique_ptr<FileRequest> request = std::make_unique<DialogFileRequest>());
     ~ClipChooser();
 
     void chooseAudio (bool newTrack);

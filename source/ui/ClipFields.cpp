@@ -35,8 +35,7 @@ namespace clipFields
             case 2: return [v] (AudioRegion& r) { regionEdits::setSourceOut (r, v); };
             case 3: return [v] (AudioRegion& r) { regionEdits::setFadeIn (r, v); };
             case 4: return [v] (AudioRegion& r) { regionEdits::setFadeOut (r, v); };
-            default:
-                return [v] (AudioRegion& r) { regionEdits::setGainDb (r, v <= gainFloorDb ? -100.0 : v); };
+            default: return [v] (AudioRegion& r) { regionEdits::setGainDb (r, v <= gainFloorDb ? -100.0 : v); };
         }
     }
 

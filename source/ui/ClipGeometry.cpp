@@ -79,7 +79,7 @@ std::optional<double> playMarker (const AudioRegion& region, int track, const Pl
     // Sixteenths last 15 / tempo seconds; the clip runs faster with its tune.
     const double window = region.end - region.first;
     double offset = ((double) play.transportPosition - region.at) * 15.0 / std::max ((double) play.tempo, 1.0)
-                    * region.media->sampleRate * std::pow (2.0, play.tune / 12.0);
+                  * region.media->sampleRate * std::pow (2.0, play.tune / 12.0);
     if (region.loop)
         offset = std::fmod (offset, window);
     if (offset >= window)

@@ -34,7 +34,7 @@ namespace clipView
     };
 
     constexpr float handleReach = 9.0f; // px either side of a handle line
-    constexpr int minimumZoomSpan = 32;  // samples, unless the clip is shorter
+    constexpr int minimumZoomSpan = 32; // samples, unless the clip is shorter
     constexpr float viewTop = 96.0f, viewHeight = 279.0f;
 
     // The waveform view of a panel of the given width.
@@ -63,8 +63,8 @@ namespace clipView
     // The published playback state the marker follows.
     struct PlayState
     {
-        int clipTrack = -1;             // the track whose one-shot plays
-        double clipPosition = -1.0;     // its source sample
+        int clipTrack = -1;              // the track whose one-shot plays
+        double clipPosition = -1.0;      // its source sample
         float transportPosition = -1.0f; // pattern steps, negative when stopped
         float tempo = 120.0f;
         float tune = 0.0f; // semitones of the shown track

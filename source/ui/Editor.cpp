@@ -1,22 +1,22 @@
 #include "ui/Editor.h"
 
 #include "core/Processor.h"
-#include "ui/EditorSizing.h"
-#include "ui/PanelPlaceholder.h"
 #include "ui/Drawing.h"
+#include "ui/EditorSizing.h"
 #include "ui/Fonts.h"
 #include "ui/Palette.h"
+#include "ui/PanelPlaceholder.h"
 
 namespace quarn
 {
 namespace
 {
-std::optional<juce::Rectangle<int>> mainDisplayArea()
-{
-    if (auto* display = juce::Desktop::getInstance().getDisplays().getPrimaryDisplay())
-        return display->userArea;
-    return std::nullopt;
-}
+    std::optional<juce::Rectangle<int>> mainDisplayArea()
+    {
+        if (auto* display = juce::Desktop::getInstance().getDisplays().getPrimaryDisplay())
+            return display->userArea;
+        return std::nullopt;
+    }
 } // namespace
 
 Editor::Editor (Processor& p) : juce::AudioProcessorEditor (p), processor (p)

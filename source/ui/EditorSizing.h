@@ -20,7 +20,7 @@ struct SurfacePlacement
 {
     bool valid = false;
     float scale = 1.0f;
-    juce::Rectangle<int> bounds;   // the Surface's own bounds before the transform
+    juce::Rectangle<int> bounds; // the Surface's own bounds before the transform
     juce::AffineTransform transform;
 };
 

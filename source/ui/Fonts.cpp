@@ -26,8 +26,7 @@ namespace
     // Looked up once per process; statics make the first use thread-safe.
     const Faces& faces()
     {
-        static const Faces instance = []
-        {
+        static const Faces instance = [] {
             Faces f;
             f.system = juce::Font::findAllTypefaceNames().contains (systemFamily);
             if (! f.system)

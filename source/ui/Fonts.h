@@ -22,9 +22,9 @@ juce::Font toUiFont (const juce::Font& font);
 // The design sizes of the few texts whose layouts give a whole-number drawn
 // height instead of a multiple of 1.23: those heights are rounded drawn
 // sizes (18 for 18.45, 16 for 15.99, 15 for 14.76).
-constexpr float comboDesignSize = 12.0f;      // combo boxes lower than 30 px (drawn 15)
-constexpr float tallComboDesignSize = 13.0f;  // combo boxes of 30 px and more (drawn 16)
-constexpr float linkDesignSize = 12.0f;       // hyperlinks (drawn 15)
+constexpr float comboDesignSize = 12.0f;       // combo boxes lower than 30 px (drawn 15)
+constexpr float tallComboDesignSize = 13.0f;   // combo boxes of 30 px and more (drawn 16)
+constexpr float linkDesignSize = 12.0f;        // hyperlinks (drawn 15)
 constexpr float searchFieldDesignSize = 15.0f; // the groove search field (drawn 18)
 
 // True when the system's own "Segoe UI" is used rather than the embedded face.

@@ -52,9 +52,9 @@ HeaderControls::HeaderControls()
 
 void HeaderControls::addTo (juce::Component& parent)
 {
-    for (juce::Component* c : std::initializer_list<juce::Component*> { &browse, &bankCombo, &previous, &programCombo,
-                                                                        &next, &file, &stop, &play, &pause, &rec,
-                                                                        &tempo, &sync, &about })
+    for (juce::Component* c :
+         std::initializer_list<juce::Component*> { &browse, &bankCombo, &previous, &programCombo, &next, &file, &stop,
+                                                   &play, &pause, &rec, &tempo, &sync, &about })
         parent.addAndMakeVisible (c);
 }
 

@@ -5,7 +5,8 @@
 namespace quarn
 {
 
-PadPanel::Key::Key (PadPanel& panel, int pad) : juce::TextButton ("Pad " + juce::String (pad + 1)), owner (panel), index (pad)
+PadPanel::Key::Key (PadPanel& panel, int pad)
+    : juce::TextButton ("Pad " + juce::String (pad + 1)), owner (panel), index (pad)
 {
     // The Surface keeps the keyboard focus so the pad keys keep working.
     setWantsKeyboardFocus (false);
@@ -17,8 +18,7 @@ PadPanel::Key::Key (PadPanel& panel, int pad) : juce::TextButton ("Pad " + juce:
     };
 }
 
-void PadPanel::Key::show (const Sound* newSound, bool isAudio, const juce::String& newName,
-                          const juce::String& tooltip)
+void PadPanel::Key::show (const Sound* newSound, bool isAudio, const juce::String& newName, const juce::String& tooltip)
 {
     if (newSound != sound || isAudio != audio)
     {

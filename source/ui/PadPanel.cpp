@@ -1,8 +1,8 @@
 #include "ui/PadPanel.h"
 
 #include "core/Processor.h"
-#include "ui/PadKey.h"
 #include "ui/Drawing.h"
+#include "ui/PadKey.h"
 #include "ui/TrackLabels.h"
 
 namespace quarn
@@ -21,7 +21,7 @@ namespace
         if (audio)
             return "Audio clip  /  " + name;
         return "Track " + juce::String (pad + 1) + "  /  " + name
-               + ". Strike higher for more velocity. Drop a sound to assign.";
+             + ". Strike higher for more velocity. Drop a sound to assign.";
     }
 } // namespace
 

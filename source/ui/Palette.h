@@ -17,10 +17,10 @@ inline const juce::Colour accentTeal { 0xff5fe6d0 };     // "Play", preview prog
 inline const juce::Colour accentOrange { 0xffffae65 };   // main accent: loops, markers, arrows, focus, slider fill
 
 // One colour per track, repeating every eight tracks.
-inline const std::array<juce::Colour, 8> trackPalette {
-    juce::Colour (0xffff995a), juce::Colour (0xffffc774), juce::Colour (0xff73e0d1), juce::Colour (0xff70bcff),
-    juce::Colour (0xff9a9cff), juce::Colour (0xffdf96f3), juce::Colour (0xffff8597), juce::Colour (0xff8ad9a1)
-};
+inline const std::array<juce::Colour, 8> trackPalette { juce::Colour (0xffff995a), juce::Colour (0xffffc774),
+                                                        juce::Colour (0xff73e0d1), juce::Colour (0xff70bcff),
+                                                        juce::Colour (0xff9a9cff), juce::Colour (0xffdf96f3),
+                                                        juce::Colour (0xffff8597), juce::Colour (0xff8ad9a1) };
 
 inline juce::Colour trackColour (int track) noexcept
 {
@@ -29,17 +29,17 @@ inline juce::Colour trackColour (int track) noexcept
 }
 
 // The other fixed colours.
-inline const juce::Colour recordAccent { 0xffff7183 };      // record and mute buttons when on
-inline const juce::Colour recordGlyph { 0xfffa777e };       // the dot of the record button
-inline const juce::Colour textSelection { 0xff65462c };     // selected text in text editors
-inline const juce::Colour menuHighlight { 0xff65503d };     // highlighted popup-menu item
+inline const juce::Colour recordAccent { 0xffff7183 };  // record and mute buttons when on
+inline const juce::Colour recordGlyph { 0xfffa777e };   // the dot of the record button
+inline const juce::Colour textSelection { 0xff65462c }; // selected text in text editors
+inline const juce::Colour menuHighlight { 0xff65503d }; // highlighted popup-menu item
 inline const juce::Colour scrollBarThumb { 0xff596c8e };
 inline const juce::Colour knobTrack { 0xff4a5670 };         // the unfilled arc of rotary knobs
 inline const juce::Colour sliderFillEnd { 0xffe96932 };     // bottom of the slider fill gradient
 inline const juce::Colour sliderThumbBottom { 0xff8294af }; // bottom of the slider thumb gradient
 inline const juce::Colour comboTop { 0xff0a1020 };
 inline const juce::Colour comboBottom { 0xff151e2f };
-inline const juce::Colour windowBackground { 0xff070b14 };  // behind every panel of the editor
+inline const juce::Colour windowBackground { 0xff070b14 }; // behind every panel of the editor
 
 // Cards (buttons, pads, list selections).
 inline const juce::Colour cardTop { 0xff253148 };

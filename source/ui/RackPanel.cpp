@@ -64,8 +64,8 @@ void RackPanel::buildSection (int s)
         // The values are painted by the panel.
         dial.onValueChange = [this] { repaint(); };
         addChildComponent (dial);
-        knobAttachments[(size_t) (s * 3 + k)] =
-            std::make_unique<SliderAttachment> (processor.getState(), info.knobIds[(size_t) k], dial);
+        knobAttachments[(size_t) (s * 3 + k)] = std::make_unique<SliderAttachment> (processor.getState(),
+                                                                                    info.knobIds[(size_t) k], dial);
     }
 }
 
@@ -134,8 +134,8 @@ void RackPanel::updateRack (const Sequence& sequence, int newTrack)
             sends[(size_t) s].setEnabled (real);
             // Without a track there is no send parameter to attach to.
             if (real)
-                sendAttachments[(size_t) s] =
-                    std::make_unique<SliderAttachment> (processor.getState(), sendParameterId (s, track), sends[(size_t) s]);
+                sendAttachments[(size_t) s] = std::make_unique<SliderAttachment> (
+                    processor.getState(), sendParameterId (s, track), sends[(size_t) s]);
         }
     }
 

@@ -58,8 +58,9 @@ juce::Image createKnobImage()
 
             const auto grey = (int) juce::jlimit (5.0, 230.0, knobGrey (x, y, r));
             const auto alpha = (int) (juce::jlimit (0.0, 1.0, (1.0 - r) * 62.5) * 255.0);
-            image.setPixelAt (j, i, juce::Colour ((juce::uint8) grey, (juce::uint8) (grey + 6),
-                                                  (juce::uint8) (grey + 17), (juce::uint8) alpha));
+            image.setPixelAt (j, i,
+                              juce::Colour ((juce::uint8) grey, (juce::uint8) (grey + 6), (juce::uint8) (grey + 17),
+                                            (juce::uint8) alpha));
         }
     }
     return image;

@@ -10,8 +10,8 @@ namespace quarn
 {
 namespace
 {
-constexpr int rowHeight = 29;
-constexpr int allItemsId = 1; // id 1 of every filter: no filtering
+    constexpr int rowHeight = 29;
+    constexpr int allItemsId = 1; // id 1 of every filter: no filtering
 } // namespace
 
 SoundBrowser::SoundBrowser (Processor& p) : processor (p), bank (p.getBank())
@@ -35,7 +35,8 @@ SoundBrowser::SoundBrowser (Processor& p) : processor (p), bank (p.getBank())
     list.setName ("Sound list");
     list.setModel (this);
     list.setRowHeight (rowHeight);
-    list.setTooltip ("Click to preview. Drag onto an instrument name to replace its sound, or between tracks to insert.");
+    list.setTooltip (
+        "Click to preview. Drag onto an instrument name to replace its sound, or between tracks to insert.");
     list.setMultipleSelectionEnabled (false);
     list.setColour (juce::ListBox::backgroundColourId, juce::Colours::transparentBlack);
     refreshSoundList();

@@ -9,10 +9,10 @@ namespace quarn
 {
 namespace
 {
-bool isMidi (int view)
-{
-    return view == EditSession::midiView;
-}
+    bool isMidi (int view)
+    {
+        return view == EditSession::midiView;
+    }
 } // namespace
 
 StepKnobSpec stepKnobSpec (int view, int knob)
@@ -82,8 +82,14 @@ StepKnobs::StepKnobs()
         knob.setTextBoxStyle (juce::Slider::NoTextBox, true, 0, 0);
         knob.setRange (stepKnobSpec (0, k).minimum, stepKnobSpec (0, k).maximum, 1.0);
         knob.textFromValueFunction = [this, k] (double v) { return stepKnobText (shownView, k, (int) v); };
-        knob.onDragStart = [this, k] { if (onDragStart) onDragStart (k); };
-        knob.onDragEnd = [this, k] { if (onDragEnd) onDragEnd (k); };
+        knob.onDragStart = [this, k] {
+            if (onDragStart)
+                onDragStart (k);
+        };
+        knob.onDragEnd = [this, k] {
+            if (onDragEnd)
+                onDragEnd (k);
+        };
         knob.onValueChange = [this, k] {
             if (onValueChange)
                 onValueChange (k, knobs[(size_t) k].getValue());

@@ -2,30 +2,29 @@
 
 #include "core/Processor.h"
 #include "library/Programs.h"
-#include "ui/LevelMeters.h"
-#include "ui/SurfacePainting.h"
 #include "ui/Drawing.h"
 #include "ui/Fonts.h"
+#include "ui/LevelMeters.h"
 #include "ui/Palette.h"
+#include "ui/SurfacePainting.h"
 
 namespace quarn
 {
 namespace
 {
-constexpr int pollInterval = 40; // ms
-constexpr int tooltipDelay = 550; // ms
+    constexpr int pollInterval = 40;  // ms
+    constexpr int tooltipDelay = 550; // ms
 
-// Note names with middle C (60) in octave 3, sharps for the black keys.
-juce::String pitchName (int pitch)
-{
-    static const char* names[] { "C", "C#", "D", "D#", "E", "F", "F#", "G", "G#", "A", "A#", "B" };
-    return names[pitch % 12] + juce::String (pitch / 12 - 2);
-}
+    // Note names with middle C (60) in octave 3, sharps for the black keys.
+    juce::String pitchName (int pitch)
+    {
+        static const char* names[] { "C", "C#", "D", "D#", "E", "F", "F#", "G", "G#", "A", "A#", "B" };
+        return names[pitch % 12] + juce::String (pitch / 12 - 2);
+    }
 } // namespace
 
 Surface::Surface (Processor& p, std::function<void()> onAbout)
-    : browser (p), processor (p), aboutCallback (std::move (onAbout)), viewSequence (p.snapshot()),
-      editing (p, *this)
+    : browser (p), processor (p), aboutCallback (std::move (onAbout)), viewSequence (p.snapshot()), editing (p, *this)
 {
     setName ("Surface");
     setOpaque (true);
@@ -75,17 +74,29 @@ void Surface::buildControls()
     timelineScroll.setName ("MIDI timeline scrollbar");
     pitchScroll.setAutoHide (false);
     timelineScroll.setAutoHide (false);
-    for (juce::Component* c : std::initializer_list<juce::Component*> { &rollGrid, &pitchRange, &pitchScroll,
-                                                                        &timelineScroll })
+    for (juce::Component* c :
+         std::initializer_list<juce::Component*> { &rollGrid, &pitchRange, &pitchScroll, &timelineScroll })
         addChildComponent (c);
 }
 
 void Surface::connectHeader()
 {
-    header.browse.onClick = [this] { if (onBrowse) onBrowse(); };
-    header.about.onClick = [this] { if (aboutCallback) aboutCallback(); };
-    header.file.onClick = [this] { if (menus.file) menus.file(); };
-    header.sync.onClick = [this] { if (menus.clock) menus.clock(); };
+    header.browse.onClick = [this] {
+        if (onBrowse)
+            onBrowse();
+    };
+    header.about.onClick = [this] {
+        if (aboutCallback)
+            aboutCallback();
+    };
+    header.file.onClick = [this] {
+        if (menus.file)
+            menus.file();
+    };
+    header.sync.onClick = [this] {
+        if (menus.clock)
+            menus.clock();
+    };
     header.bankCombo.onChange = [this] {
         const int bank = header.bankCombo.getSelectedId() - 1;
         const auto& catalogue = programCatalogue();
@@ -100,9 +111,18 @@ void Surface::connectHeader()
     header.previous.onClick = [this] { stepProgram (-1); };
     header.next.onClick = [this] { stepProgram (1); };
 
-    header.stop.onClick = [this] { processor.stop(); refresh(); };
-    header.play.onClick = [this] { processor.play(); refresh(); };
-    header.pause.onClick = [this] { processor.pause(); refresh(); };
+    header.stop.onClick = [this] {
+        processor.stop();
+        refresh();
+    };
+    header.play.onClick = [this] {
+        processor.play();
+        refresh();
+    };
+    header.pause.onClick = [this] {
+        processor.pause();
+        refresh();
+    };
     header.rec.onClick = [this] { editing.toggleRecording(); };
 }
 
@@ -136,8 +156,14 @@ void Surface::connectTabs()
             editing.selectBlock (id - 1);
     };
     tabs.chain.onClick = [this] { editing.toggleLoopBlock(); };
-    tabs.edit.onClick = [this] { if (menus.edit) menus.edit(); };
-    tabs.dragMidi.onClick = [this] { if (menus.dragMidi) menus.dragMidi(); };
+    tabs.edit.onClick = [this] {
+        if (menus.edit)
+            menus.edit();
+    };
+    tabs.dragMidi.onClick = [this] {
+        if (menus.dragMidi)
+            menus.dragMidi();
+    };
 }
 
 void Surface::connectKnobsAndBottom()
@@ -147,8 +173,12 @@ void Surface::connectKnobsAndBottom()
     knobs.onValueChange = [this] (int k, double v) { editing.knobValueChanged (k, v); };
     bottom.undo.onClick = [this] { editing.historyMove (false); };
     bottom.redo.onClick = [this] { editing.historyMove (true); };
-    bottom.master.onValueChange = [this] { repaint (currentLayout.bottomCard.withWidth (currentLayout.master.getX())); };
-    bottom.punch.onValueChange = [this] { repaint (currentLayout.punch.withX (currentLayout.punch.getX() - 90).withWidth (90)); };
+    bottom.master.onValueChange = [this] {
+        repaint (currentLayout.bottomCard.withWidth (currentLayout.master.getX()));
+    };
+    bottom.punch.onValueChange = [this] {
+        repaint (currentLayout.punch.withX (currentLayout.punch.getX() - 90).withWidth (90));
+    };
 }
 
 void Surface::attachParameters()

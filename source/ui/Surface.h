@@ -25,10 +25,7 @@ class Processor;
 // four views, the step knobs, the FX rack and the bottom bar. It shows a
 // copy of the pattern, coordinates the panels and hands every command to
 // its EditSession, which changes the pattern through the processor.
-class Surface : public juce::Component,
-                public juce::DragAndDropContainer,
-                public SurfaceLink,
-                private juce::Timer
+class Surface : public juce::Component, public juce::DragAndDropContainer, public SurfaceLink, private juce::Timer
 {
 public:
     Surface (Processor& processor, std::function<void()> onAbout);

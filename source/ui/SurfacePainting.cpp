@@ -8,39 +8,40 @@ namespace quarn::ui
 {
 namespace
 {
-void caption (juce::Graphics& g, const juce::String& text, juce::Rectangle<int> control, int dy = -13)
-{
-    g.setColour (textDim);
-    g.setFont (uiFont (8.0f, true));
-    g.drawText (text, control.getX() + 2, control.getY() + dy, control.getWidth(), 11, juce::Justification::centredLeft);
-}
-
-void paintLogo (juce::Graphics& g)
-{
-    static constexpr int heights[] { 7, 14, 24, 37, 19, 10, 26, 13, 6 };
-    constexpr float centreY = 35.0f;
-    g.setGradientFill (juce::ColourGradient (juce::Colour (0xffff7337), 0.0f, centreY + 18.5f, juce::Colour (0xffffd9a2),
-                                             0.0f, centreY - 18.5f, false));
-    for (int i = 0; i < 9; ++i)
+    void caption (juce::Graphics& g, const juce::String& text, juce::Rectangle<int> control, int dy = -13)
     {
-        const float h = (float) heights[i];
-        g.fillRoundedRectangle (17.0f + 7.0f * (float) i, centreY - h / 2.0f, 3.0f, h, 1.0f);
+        g.setColour (textDim);
+        g.setFont (uiFont (8.0f, true));
+        g.drawText (text, control.getX() + 2, control.getY() + dy, control.getWidth(), 11,
+                    juce::Justification::centredLeft);
     }
-}
 
-void paintWordMark (juce::Graphics& g)
-{
-    g.setColour (textDim);
-    g.setFont (uiFont (7.0f, true));
-    g.drawText ("N U V R A   A U D I O", 86, 15, 100, 12, juce::Justification::centredLeft);
-    g.setColour (textBright);
-    const auto word = uiFont (14.0f, true);
-    g.setFont (word);
-    g.drawText ("QUARN", 85, 27, 80, 22, juce::Justification::centredLeft);
-    g.setColour (accentOrange);
-    g.setFont (uiFont (14.0f));
-    g.drawText ("LAB", 89 + (int) word.getStringWidthFloat ("QUARN"), 27, 50, 22, juce::Justification::centredLeft);
-}
+    void paintLogo (juce::Graphics& g)
+    {
+        static constexpr int heights[] { 7, 14, 24, 37, 19, 10, 26, 13, 6 };
+        constexpr float centreY = 35.0f;
+        g.setGradientFill (juce::ColourGradient (juce::Colour (0xffff7337), 0.0f, centreY + 18.5f,
+                                                 juce::Colour (0xffffd9a2), 0.0f, centreY - 18.5f, false));
+        for (int i = 0; i < 9; ++i)
+        {
+            const float h = (float) heights[i];
+            g.fillRoundedRectangle (17.0f + 7.0f * (float) i, centreY - h / 2.0f, 3.0f, h, 1.0f);
+        }
+    }
+
+    void paintWordMark (juce::Graphics& g)
+    {
+        g.setColour (textDim);
+        g.setFont (uiFont (7.0f, true));
+        g.drawText ("N U V R A   A U D I O", 86, 15, 100, 12, juce::Justification::centredLeft);
+        g.setColour (textBright);
+        const auto word = uiFont (14.0f, true);
+        g.setFont (word);
+        g.drawText ("QUARN", 85, 27, 80, 22, juce::Justification::centredLeft);
+        g.setColour (accentOrange);
+        g.setFont (uiFont (14.0f));
+        g.drawText ("LAB", 89 + (int) word.getStringWidthFloat ("QUARN"), 27, 50, 22, juce::Justification::centredLeft);
+    }
 } // namespace
 
 void paintHeader (juce::Graphics& g, const SurfaceLayout& l)

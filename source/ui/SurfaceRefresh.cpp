@@ -33,13 +33,14 @@ void Surface::refresh()
     const auto& bank = processor.getBank();
     const int firstSound = viewSequence.tracks > 0 ? viewSequence.lanes[0] : -1;
     const auto collection = firstSound >= 0 && (size_t) firstSound < bank.sounds.size()
-                                ? bank.sounds[(size_t) firstSound].collection
-                                : juce::String();
+                              ? bank.sounds[(size_t) firstSound].collection
+                              : juce::String();
     header.showProgram (viewSequence, programCatalogue(), collection);
     header.sync.setButtonText (syncButtonText (viewSequence.midiOnly,
                                                processor.wrapperType == juce::AudioProcessor::wrapperType_Standalone,
                                                viewSequence.host));
-    header.showTransport ({ viewSequence.midiOnly, seenHostSync, processor.paused.load(), processor.recordArmed.load() });
+    header.showTransport (
+        { viewSequence.midiOnly, seenHostSync, processor.paused.load(), processor.recordArmed.load() });
 
     // 6.-10. Panels, history and the knobs.
     showPanels();
@@ -75,8 +76,8 @@ void Surface::showPanels()
 
     const bool midi = view == EditSession::midiView;
     pianoRoll.setVisible (midi);
-    for (juce::Component* c : std::initializer_list<juce::Component*> { &rollGrid, &pitchRange, &pitchScroll,
-                                                                        &timelineScroll })
+    for (juce::Component* c :
+         std::initializer_list<juce::Component*> { &rollGrid, &pitchRange, &pitchScroll, &timelineScroll })
         c->setVisible (midi);
 }
 

@@ -52,7 +52,7 @@ bool WaveformCache::holds (const std::shared_ptr<const ClipMedia>& media, clipVi
 {
     // The weak reference tells a new clip from one that reuses a freed address.
     return image.isValid() && ! drawnMedia.expired() && drawnFor == media.get() && drawnSpan == span
-           && image.getWidth() == width;
+        && image.getWidth() == width;
 }
 
 void WaveformCache::draw (const ClipMedia& media, clipView::SampleSpan span, int width, int height)

@@ -1,5 +1,5 @@
-#include "clips/AudioRegion.h"
 #include "ClipFiles.h"
+#include "clips/AudioRegion.h"
 
 #include <gtest/gtest.h>
 
@@ -14,8 +14,9 @@ using namespace quarn::testing;
 // 1000 samples: left = index / 1000, right = -left.
 std::shared_ptr<const ClipMedia> rampClip (int channels = 2)
 {
-    return makeClip (makeAudio (channels, 1000, [] (int c, int i) { return (c == 0 ? 1.0f : -1.0f) * (float) i / 1000.0f; }),
-                     48000.0);
+    return makeClip (
+        makeAudio (channels, 1000, [] (int c, int i) { return (c == 0 ? 1.0f : -1.0f) * (float) i / 1000.0f; }),
+        48000.0);
 }
 
 AudioRegion regionOver (std::shared_ptr<const ClipMedia> media)

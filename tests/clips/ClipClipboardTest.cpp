@@ -1,7 +1,7 @@
+#include "ClipFiles.h"
 #include "clips/ClipClipboard.h"
 #include "clips/ClipSplice.h"
 #include "clips/RegionEdits.h"
-#include "ClipFiles.h"
 
 #include <gtest/gtest.h>
 
@@ -46,14 +46,14 @@ TEST (RemapWindow, MovesTheWindowWithADeletion)
         int cutStart, cutEnd, inserted, delta, wantFirst, wantEnd;
     };
     const Case cases[] = {
-        { 1000, 3000, 0, -2000, 1000, 4000 },  // cut across the start
-        { 5000, 8000, 0, -3000, 2000, 5000 },  // cut across the end
-        { 0, 1000, 0, -1000, 1000, 5000 },     // cut before the window
-        { 7000, 8000, 0, -1000, 2000, 6000 },  // cut after it
-        { 3000, 4000, 0, -1000, 2000, 5000 },  // cut inside it
-        { 1000, 7000, 0, -6000, 1000, 1000 },  // cut around it (clamped later)
-        { 3000, 3000, 500, 500, 2000, 6500 },  // paste inside
-        { 2000, 2000, 500, 500, 2000, 6500 },  // paste at the start stays outside
+        { 1000, 3000, 0, -2000, 1000, 4000 }, // cut across the start
+        { 5000, 8000, 0, -3000, 2000, 5000 }, // cut across the end
+        { 0, 1000, 0, -1000, 1000, 5000 },    // cut before the window
+        { 7000, 8000, 0, -1000, 2000, 6000 }, // cut after it
+        { 3000, 4000, 0, -1000, 2000, 5000 }, // cut inside it
+        { 1000, 7000, 0, -6000, 1000, 1000 }, // cut around it (clamped later)
+        { 3000, 3000, 500, 500, 2000, 6500 }, // paste inside
+        { 2000, 2000, 500, 500, 2000, 6500 }, // paste at the start stays outside
     };
     for (const auto& c : cases)
     {
@@ -85,7 +85,11 @@ TEST_F (PanelFixture, CopyConfirmsTheLengthInSeconds)
 TEST_F (PanelFixture, DeleteRemapsTheWindowAndLeavesAnEmptySelection)
 {
     useClip (countingClip (1, 10000, 48000.0));
-    panel.applyRegionEdit ([] (AudioRegion& r) { r.first = 2000; r.end = 6000; r.gain = 2.0f; });
+    panel.applyRegionEdit ([] (AudioRegion& r) {
+        r.first = 2000;
+        r.end = 6000;
+        r.gain = 2.0f;
+    });
     const auto oldMedia = region().media;
     panel.selectionStart = 3000;
     panel.selectionEnd = 1000; // dragged right to left

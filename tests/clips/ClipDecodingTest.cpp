@@ -1,5 +1,5 @@
-#include "clips/ClipDecoding.h"
 #include "ClipFiles.h"
+#include "clips/ClipDecoding.h"
 
 #include <gtest/gtest.h>
 
@@ -42,7 +42,8 @@ TEST_P (EveryFormat, DecodesStereoAndKeepsTheBytes)
     EXPECT_DOUBLE_EQ (clip->sampleRate, 44100.0);
     for (int c = 0; c < 2; ++c)
         for (int i = 100; i < 4900; i += 97)
-            ASSERT_NEAR (clip->audio.getSample (c, i), audio.getSample (c, i), tolerance) << kind << " " << c << " " << i;
+            ASSERT_NEAR (clip->audio.getSample (c, i), audio.getSample (c, i), tolerance)
+                << kind << " " << c << " " << i;
 }
 
 TEST_P (EveryFormat, IsRefusedWithOneSampleOrSixChannels)
@@ -172,7 +173,8 @@ TEST (DecodeClip, RefusesMoreThan256MiBOfBytes)
 TEST (DecodeClip, ReplacesNonFiniteSamplesByZero)
 {
     const float nan = std::numeric_limits<float>::quiet_NaN(), inf = std::numeric_limits<float>::infinity();
-    const auto audio = makeAudio (2, 600, [=] (int c, int i) { return i % 3 == 0 ? nan : (i % 3 == 1 ? -inf : 0.25f * c); });
+    const auto audio = makeAudio (2, 600,
+                                  [=] (int c, int i) { return i % 3 == 0 ? nan : (i % 3 == 1 ? -inf : 0.25f * c); });
     const auto clip = makeClip (audio, 48000.0);
     ASSERT_NE (clip, nullptr);
     for (int c = 0; c < 2; ++c)
@@ -183,7 +185,9 @@ TEST (DecodeClip, ReplacesNonFiniteSamplesByZero)
 
 TEST (DecodeClip, BuildsTheOverviewPerChannelIn256SampleBlocks)
 {
-    const auto stereo = makeClip (makeAudio (2, 600, [] (int c, int i) { return (float) ((i * 7919 + c * 31) % 1000) / 1000.0f - 0.5f; }), 48000.0);
+    const auto stereo = makeClip (
+        makeAudio (2, 600, [] (int c, int i) { return (float) ((i * 7919 + c * 31) % 1000) / 1000.0f - 0.5f; }),
+        48000.0);
     ASSERT_NE (stereo, nullptr);
     for (int c = 0; c < 2; ++c)
     {
@@ -205,13 +209,18 @@ TEST (DecodeClip, BuildsTheOverviewPerChannelIn256SampleBlocks)
 
 TEST (PeakRange, AgreesWithAScanOfTheSamples)
 {
-    const auto clip = makeClip (makeAudio (2, 2000, [] (int c, int i) { return (float) ((i * 7919 + c * 131) % 2001) / 1000.0f - 1.0f; }), 48000.0);
+    const auto clip = makeClip (
+        makeAudio (2, 2000, [] (int c, int i) { return (float) ((i * 7919 + c * 131) % 2001) / 1000.0f - 1.0f; }),
+        48000.0);
     ASSERT_NE (clip, nullptr);
-    struct Range { int channel, from, to, scanChannel, scanFrom, scanTo; };
+    struct Range
+    {
+        int channel, from, to, scanChannel, scanFrom, scanTo;
+    };
     const Range ranges[] = {
-        { 0, 0, 2000, 0, 0, 2000 },    { 1, 3, 1999, 1, 3, 1999 },   { 0, 256, 512, 0, 256, 512 },
-        { 1, 255, 770, 1, 255, 770 },  { 0, 10, 20, 0, 10, 20 },     { 5, 100, 900, 1, 100, 900 },
-        { 0, -50, 300, 0, 0, 300 },    { 0, 1500, 9000, 0, 1500, 2000 }, { 1, 700, 700, 1, 700, 701 },
+        { 0, 0, 2000, 0, 0, 2000 },     { 1, 3, 1999, 1, 3, 1999 },       { 0, 256, 512, 0, 256, 512 },
+        { 1, 255, 770, 1, 255, 770 },   { 0, 10, 20, 0, 10, 20 },         { 5, 100, 900, 1, 100, 900 },
+        { 0, -50, 300, 0, 0, 300 },     { 0, 1500, 9000, 0, 1500, 2000 }, { 1, 700, 700, 1, 700, 701 },
         { 0, 5000, 10, 0, 1999, 2000 },
     };
     for (const auto& r : ranges)
@@ -348,7 +357,8 @@ TEST (DecodeClip, RefusesAMetadataChunkLongerThanTheFile)
         for (const uint32_t declared : { 0xffffffffu, 0x7fffffffu, 21u })
         {
             juce::String error;
-            EXPECT_EQ (decodeClip ("chunk", withMetadataChunk (kind, id, declared, 20), error), nullptr) << id << declared;
+            EXPECT_EQ (decodeClip ("chunk", withMetadataChunk (kind, id, declared, 20), error), nullptr)
+                << id << declared;
             EXPECT_EQ (error, unsupported) << id << " " << declared;
         }
         // The same chunk with the bytes it declares: the clip still decodes.

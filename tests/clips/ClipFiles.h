@@ -10,8 +10,7 @@
 namespace quarn::testing
 {
 // Audio of a given shape whose samples follow a formula of channel and index.
-inline juce::AudioBuffer<float> makeAudio (int channels, int length,
-                                           const std::function<float (int, int)>& value = {})
+inline juce::AudioBuffer<float> makeAudio (int channels, int length, const std::function<float (int, int)>& value = {})
 {
     juce::AudioBuffer<float> audio (channels, length);
     for (int c = 0; c < channels; ++c)

@@ -1,5 +1,5 @@
-#include "clips/ClipImport.h"
 #include "ClipFiles.h"
+#include "clips/ClipImport.h"
 #include "document/PatternLength.h"
 
 #include <gtest/gtest.h>

@@ -1,5 +1,5 @@
-#include "clips/ClipSplice.h"
 #include "ClipFiles.h"
+#include "clips/ClipSplice.h"
 
 #include <gtest/gtest.h>
 
@@ -11,7 +11,8 @@ using namespace quarn::testing;
 // Sample i of channel c is (i + 1) / 100000, negated on the right.
 std::shared_ptr<const ClipMedia> countingClip (int channels, int length, double rate, const char* name = "count.flac")
 {
-    return makeClip (makeAudio (channels, length, [] (int c, int i) { return (c == 0 ? 1.0f : -1.0f) * (float) (i + 1) / 100000.0f; }),
+    return makeClip (makeAudio (channels, length,
+                                [] (int c, int i) { return (c == 0 ? 1.0f : -1.0f) * (float) (i + 1) / 100000.0f; }),
                      rate, name);
 }
 

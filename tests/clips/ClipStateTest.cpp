@@ -1,5 +1,5 @@
-#include "clips/ClipImport.h"
 #include "ClipFiles.h"
+#include "clips/ClipImport.h"
 #include "core/ParameterLayout.h"
 #include "core/Processor.h"
 #include "library/Bank.h"
@@ -20,7 +20,10 @@ std::shared_ptr<const Bank> oneSoundBank()
     return bank;
 }
 
-float real (Processor& p, const juce::String& id) { return p.getState().getRawParameterValue (id)->load(); }
+float real (Processor& p, const juce::String& id)
+{
+    return p.getState().getRawParameterValue (id)->load();
+}
 
 TEST (ClipState, AnImportedClipSurvivesTheHostStateWithItsBytes)
 {
@@ -63,8 +66,8 @@ TEST (ClipState, AFailedImportLeavesThePatternAlone)
     TempFolder temp;
     const auto before = processor.getVersion();
     juce::String error;
-    EXPECT_EQ (importClipIntoPattern (processor, temp.write ("bad.mp3", juce::MemoryBlock (2000, true)), true, 0, error),
-               -1);
+    EXPECT_EQ (
+        importClipIntoPattern (processor, temp.write ("bad.mp3", juce::MemoryBlock (2000, true)), true, 0, error), -1);
     EXPECT_EQ (error, clipMessages::unsupported);
     EXPECT_EQ (processor.getVersion(), before);
 }

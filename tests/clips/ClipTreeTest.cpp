@@ -1,8 +1,8 @@
-#include "clips/ClipTree.h"
+#include "ClipFiles.h"
 #include "clips/AudioRegion.h"
+#include "clips/ClipTree.h"
 #include "document/SequenceTree.h"
 #include "support/TreeFixtures.h"
-#include "ClipFiles.h"
 
 #include <gtest/gtest.h>
 
@@ -38,7 +38,10 @@ juce::ValueTree laneElement (int lane, const juce::var& media = {})
     return e;
 }
 
-juce::MemoryBlock wavBytes() { return encode ("wav", makeAudio (2, 3000), 44100.0); }
+juce::MemoryBlock wavBytes()
+{
+    return encode ("wav", makeAudio (2, 3000), 44100.0);
+}
 
 // A pattern of six tracks with one step, before any read.
 Sequence target()
@@ -116,7 +119,8 @@ TEST (ClipTree, LanesReadWithDefaultsAndClamps)
     auto noEnd = laneElement (1, 0);
     noEnd.setProperty ("first", 40, nullptr);
     tree.appendChild (noEnd, nullptr);
-    const double gains[] = { std::numeric_limits<double>::quiet_NaN(), std::numeric_limits<double>::infinity(), -3.0, 100.0 };
+    const double gains[] = { std::numeric_limits<double>::quiet_NaN(), std::numeric_limits<double>::infinity(), -3.0,
+                             100.0 };
     for (int k = 0; k < 4; ++k)
     {
         auto lane = laneElement (2 + k, 0);
@@ -155,7 +159,11 @@ TEST (ClipTree, StructuralFaultsFailTheWholeRead)
     const Case cases[] = {
         { "media id equal to tracks", { mediaElement (6, bytes) } },
         { "negative media id", { mediaElement (-1, bytes) } },
-        { "missing media id", { [&] { auto e = mediaElement (0, bytes); e.removeProperty ("id", nullptr); return e; }() } },
+        { "missing media id", { [&] {
+              auto e = mediaElement (0, bytes);
+              e.removeProperty ("id", nullptr);
+              return e;
+          }() } },
         { "repeated media id", { mediaElement (0, bytes), mediaElement (0, bytes) } },
         { "bad base64", { badBase64 } },
         { "undecodable bytes", { mediaElement (0, juce::MemoryBlock (500, true)) } },

@@ -1,5 +1,5 @@
-#include "clips/RegionEdits.h"
 #include "ClipFiles.h"
+#include "clips/RegionEdits.h"
 
 #include <gtest/gtest.h>
 
@@ -11,7 +11,8 @@ using namespace quarn::testing;
 std::shared_ptr<const ClipMedia> clipWithPeakInWindow (float peak)
 {
     // Silence but for one sample of the given level at 3000.
-    return makeClip (makeAudio (2, 48000, [peak] (int c, int i) { return c == 1 && i == 3000 ? -peak : 0.0f; }), 48000.0);
+    return makeClip (makeAudio (2, 48000, [peak] (int c, int i) { return c == 1 && i == 3000 ? -peak : 0.0f; }),
+                     48000.0);
 }
 
 Sequence patternWithClip (std::shared_ptr<const ClipMedia> media, int track = 2)
@@ -27,7 +28,10 @@ TEST (EditRegion, InstallsAClampedCopySharingTheMedia)
 {
     auto s = patternWithClip (clipWithPeakInWindow (0.5f));
     const auto before = s.regions[2];
-    ASSERT_TRUE (editRegion (s, 2, [] (AudioRegion& r) { r.end = 999999; r.at = 77; }));
+    ASSERT_TRUE (editRegion (s, 2, [] (AudioRegion& r) {
+        r.end = 999999;
+        r.at = 77;
+    }));
     EXPECT_NE (s.regions[2], before);
     EXPECT_EQ (s.regions[2]->media, before->media);
     EXPECT_EQ (s.regions[2]->end, 48000);

@@ -164,12 +164,14 @@ TEST_F (HandOff, AudioThreadNeverAllocatesWhileEditsLand)
 
     for (int i = 0; i < 400; ++i)
     {
-        processor.edit ([i] (Sequence& s) {
-            s.count = 1 + i % 64;
-            s.tracks = 1 + i % 256;
-            s.pageForWrite (i % 64)[(size_t) (i % 256)][(size_t) (i % 16)].on = true;
-            s.regions[(size_t) (i % 4)] = std::make_shared<AudioRegion>();
-        }, i % 7 == 0);
+        processor.edit (
+            [i] (Sequence& s) {
+                s.count = 1 + i % 64;
+                s.tracks = 1 + i % 256;
+                s.pageForWrite (i % 64)[(size_t) (i % 256)][(size_t) (i % 16)].on = true;
+                s.regions[(size_t) (i % 4)] = std::make_shared<AudioRegion>();
+            },
+            i % 7 == 0);
         if (i % 50 == 0)
             ProcessorTestAccess::tick (processor);
     }

@@ -14,7 +14,10 @@ namespace
 {
 using namespace quarn;
 
-float value (Processor& p, const juce::String& id) { return p.getState().getRawParameterValue (id)->load(); }
+float value (Processor& p, const juce::String& id)
+{
+    return p.getState().getRawParameterValue (id)->load();
+}
 
 Groove grooveOf (const char* bank, const char* genre, int tracks)
 {
@@ -37,7 +40,10 @@ struct HostEar : juce::AudioProcessorListener
     std::set<int> changed, gestures;
     void audioProcessorParameterChanged (juce::AudioProcessor*, int index, float) override { changed.insert (index); }
     void audioProcessorChanged (juce::AudioProcessor*, const ChangeDetails&) override {}
-    void audioProcessorParameterChangeGestureBegin (juce::AudioProcessor*, int index) override { gestures.insert (index); }
+    void audioProcessorParameterChangeGestureBegin (juce::AudioProcessor*, int index) override
+    {
+        gestures.insert (index);
+    }
 };
 
 TEST (HostPrograms, ListIsTheProgramCatalogue)

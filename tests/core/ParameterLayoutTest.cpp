@@ -21,11 +21,10 @@ TEST (ParameterLayout, HostSeesAllParametersInTableOrder)
     auto idAt = [&] (int i) { return dynamic_cast<juce::RangedAudioParameter*> (parameters[i])->getParameterID(); };
     // Every group boundary of the layout.
     const std::pair<int, const char*> boundaries[] = {
-        { 0, "tune1" },       { 1, "decay1" },       { 17, "volume6" },   { 18, "drive" },
-        { 27, "bpm" },        { 28, "toDrive1" },    { 33, "solo1" },     { 63, "solo6" },
-        { 64, "tune7" },      { 72, "solo7" },       { 144, "solo15" },   { 145, "echoTime" },
-        { 152, "crushOn" },   { 153, "tune16" },     { 2321, "solo256" }, { 2322, "toDelay1" },
-        { 2323, "toReverb1" }, { 2833, "toReverb256" }, { 2834, "delayMs" }, { 2841, "reverbOn" },
+        { 0, "tune1" },       { 1, "decay1" },       { 17, "volume6" },       { 18, "drive" },     { 27, "bpm" },
+        { 28, "toDrive1" },   { 33, "solo1" },       { 63, "solo6" },         { 64, "tune7" },     { 72, "solo7" },
+        { 144, "solo15" },    { 145, "echoTime" },   { 152, "crushOn" },      { 153, "tune16" },   { 2321, "solo256" },
+        { 2322, "toDelay1" }, { 2323, "toReverb1" }, { 2833, "toReverb256" }, { 2834, "delayMs" }, { 2841, "reverbOn" },
         { 2842, "pan1" },     { 3097, "pan256" },    { 3098, "punch" },
     };
     for (const auto& [index, id] : boundaries)
@@ -108,13 +107,13 @@ TEST (ParameterLayout, PanTextBothWays)
 {
     using quarn::params::panFromText;
     using quarn::params::panToText;
-    const std::pair<float, const char*> shown[] = { { 0.0f, "C" },    { 18.0f, "18% R" }, { -11.0f, "11% L" },
-                                                    { 0.4f, "C" },    { 2.5f, "2% R" },   { 3.5f, "4% R" },
-                                                    { -0.5f, "C" },   { 100.0f, "100% R" } };
+    const std::pair<float, const char*> shown[] = { { 0.0f, "C" },  { 18.0f, "18% R" },  { -11.0f, "11% L" },
+                                                    { 0.4f, "C" },  { 2.5f, "2% R" },    { 3.5f, "4% R" },
+                                                    { -0.5f, "C" }, { 100.0f, "100% R" } };
     for (const auto& [value, text] : shown)
         EXPECT_EQ (panToText (value), text) << value;
 
-    const std::pair<const char*, float> read[] = { { "30 L", -30.0f }, { "30", 30.0f },   { "18% L", -18.0f },
+    const std::pair<const char*, float> read[] = { { "30 L", -30.0f },  { "30", 30.0f },    { "18% L", -18.0f },
                                                    { "-30 l", -30.0f }, { "27% R", 27.0f }, { "C", 0.0f },
                                                    { "-5", -5.0f } };
     for (const auto& [text, value] : read)

@@ -13,9 +13,15 @@ namespace
 using namespace quarn;
 using quarn::testing::samePattern;
 
-float valueOf (Processor& p, const juce::String& id) { return p.getState().getRawParameterValue (id)->load(); }
+float valueOf (Processor& p, const juce::String& id)
+{
+    return p.getState().getRawParameterValue (id)->load();
+}
 
-void setValue (Processor& p, const juce::String& id, float real) { p.setParameterNotifyingHost (id, real); }
+void setValue (Processor& p, const juce::String& id, float real)
+{
+    p.setParameterNotifyingHost (id, real);
+}
 
 std::map<juce::String, float> allValues (Processor& p)
 {
@@ -48,7 +54,10 @@ void removeParams (juce::ValueTree& state, const std::function<bool (const juce:
             controls.removeChild (i, nullptr);
 }
 
-bool restore (Processor& p, const juce::MemoryBlock& block) { return p.restore (block.getData(), (int) block.getSize()); }
+bool restore (Processor& p, const juce::MemoryBlock& block)
+{
+    return p.restore (block.getData(), (int) block.getSize());
+}
 
 TEST (PluginState, SavedStateRestoresPatternParametersAndModes)
 {

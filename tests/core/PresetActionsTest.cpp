@@ -1,8 +1,8 @@
 #include "core/PluginState.h"
-#include "support/TempFolder.h"
 #include "core/PresetActions.h"
 #include "core/Processor.h"
 #include "document/PresetFile.h"
+#include "support/TempFolder.h"
 #include "support/TreeFixtures.h"
 
 #include <gtest/gtest.h>

@@ -116,9 +116,9 @@ TEST (FillPatternWithRhythm, ResetsTheFirstSixTracksOverThePatternOnly)
     Sequence s;
     setPatternLength (s, 40);
     auto& page = s.pageForWrite (2);
-    page[6][3].on = true;     // seventh track: left alone
-    page[0][9].chance = 10;   // beyond the pattern's 40 steps: left alone
-    page[2][1].pitch = 70;    // inside: reset
+    page[6][3].on = true;   // seventh track: left alone
+    page[0][9].chance = 10; // beyond the pattern's 40 steps: left alone
+    page[2][1].pitch = 70;  // inside: reset
     page[2][1].repeat = 5;
     fillPatternWithRhythm (s, 0);
 
@@ -158,14 +158,14 @@ TEST_P (RhythmTouches, ShapeTheFeel)
 }
 
 INSTANTIATE_TEST_SUITE_P (FillPatternWithRhythm, RhythmTouches,
-                          ::testing::Values (Touch { 2, 2, 6, 5, 1, 60 },    // Boom Bap: late hats, also on rests
-                                             Touch { 4, 2, 10, 5, 1, 60 },   // Two Step
-                                             Touch { 2, 1, 4, 11, 1, 60 },   // Boom Bap: pushed accent
-                                             Touch { 2, 1, 11, 6, 1, 60 },   // Boom Bap: a ghost keeps its shift
-                                             Touch { 10, 1, 8, 7, 1, 60 },   // Dub Space accent
-                                             Touch { 5, 2, 12, 6, 3, 57 },   // Half Time roll on a ghost
-                                             Touch { 11, 1, 15, 0, 3, 60 },  // Turnaround Fill roll
-                                             Touch { 0, 2, 6, 0, 1, 60 }));  // no touch in other rhythms
+                          ::testing::Values (Touch { 2, 2, 6, 5, 1, 60 },   // Boom Bap: late hats, also on rests
+                                             Touch { 4, 2, 10, 5, 1, 60 },  // Two Step
+                                             Touch { 2, 1, 4, 11, 1, 60 },  // Boom Bap: pushed accent
+                                             Touch { 2, 1, 11, 6, 1, 60 },  // Boom Bap: a ghost keeps its shift
+                                             Touch { 10, 1, 8, 7, 1, 60 },  // Dub Space accent
+                                             Touch { 5, 2, 12, 6, 3, 57 },  // Half Time roll on a ghost
+                                             Touch { 11, 1, 15, 0, 3, 60 }, // Turnaround Fill roll
+                                             Touch { 0, 2, 6, 0, 1, 60 })); // no touch in other rhythms
 
 TEST (FactoryPrograms, CopperRelayAddsShakerBellAndSnareRoll)
 {

@@ -157,9 +157,12 @@ TEST_F (SequenceTree, LengthWinsOverCount)
     for (const auto& c : cases)
     {
         juce::ValueTree tree ("Sequence");
-        if (c.count != nullptr) tree.setProperty ("count", c.count, nullptr);
-        if (c.length != nullptr) tree.setProperty ("length", c.length, nullptr);
-        if (c.bar != nullptr) tree.setProperty ("bar", c.bar, nullptr);
+        if (c.count != nullptr)
+            tree.setProperty ("count", c.count, nullptr);
+        if (c.length != nullptr)
+            tree.setProperty ("length", c.length, nullptr);
+        if (c.bar != nullptr)
+            tree.setProperty ("bar", c.bar, nullptr);
         Sequence s;
         ASSERT_TRUE (read (tree, s));
         EXPECT_EQ (s.count, c.expectedCount) << c.count << " " << c.length;
@@ -234,9 +237,13 @@ TEST_F (SequenceTree, RecordSetsOnFlagFromItsStepByte)
 TEST_F (SequenceTree, EveryOutOfRangeRecordByteRefusesTheRead)
 {
     const std::vector<uint8_t> good { 0, 0, 100, 100, 45, 1, 60, 4 };
-    struct Bad { size_t byte; uint8_t value; };
-    const Bad cases[] = { { 0, 4 }, { 0, 255 }, { 1, 32 }, { 2, 0 }, { 2, 128 }, { 3, 101 },
-                          { 4, 91 }, { 5, 0 }, { 5, 9 }, { 6, 128 }, { 7, 0 }, { 7, 17 } };
+    struct Bad
+    {
+        size_t byte;
+        uint8_t value;
+    };
+    const Bad cases[] = { { 0, 4 },  { 0, 255 }, { 1, 32 }, { 2, 0 },   { 2, 128 }, { 3, 101 },
+                          { 4, 91 }, { 5, 0 },   { 5, 9 },  { 6, 128 }, { 7, 0 },   { 7, 17 } };
     for (const auto& c : cases)
     {
         auto records = good;
@@ -255,7 +262,7 @@ TEST_F (SequenceTree, MalformedEventsRefuseTheRead)
         "AAAA AAAAAAA",                                       // white space
         "AA==AAAAAAAA",                                       // padding in the middle
         "AAAAAAAAAA=A",                                       // padding then data
-        "AAAAAAAAAAA\xc3\xa9",                               // outside the alphabet
+        "AAAAAAAAAAA\xc3\xa9",                                // outside the alphabet
         juce::String::repeatedString ("A", maxEventText + 1), // 43,693 characters
         juce::String::repeatedString ("A", maxEventText),     // 32,769 bytes
     };

@@ -18,8 +18,8 @@ TEST_F (Blocks, SetLengthClampsAndSplitsIntoBlocks)
     {
         int steps, length, count, lastBlockSteps;
     };
-    for (const auto& c : { Case { 20, 20, 2, 4 }, Case { 0, 1, 1, 1 }, Case { -5, 1, 1, 1 }, Case { 2000, 1024, 64, 16 },
-                           Case { 32, 32, 2, 16 } })
+    for (const auto& c : { Case { 20, 20, 2, 4 }, Case { 0, 1, 1, 1 }, Case { -5, 1, 1, 1 },
+                           Case { 2000, 1024, 64, 16 }, Case { 32, 32, 2, 16 } })
     {
         makePattern (2, 64);
         session.setLength (c.steps);
@@ -35,7 +35,11 @@ TEST_F (Blocks, ShortenThenLengthenBringsTheStepsBack)
 {
     makePattern (2, 64);
     hit (1, 40);
-    processor.edit ([] (Sequence& s) { s.rangeStart = 20; s.rangeEnd = 40; s.bar = 3; });
+    processor.edit ([] (Sequence& s) {
+        s.rangeStart = 20;
+        s.rangeEnd = 40;
+        s.bar = 3;
+    });
     session.setLength (16);
     auto s = pattern();
     EXPECT_EQ (s.rangeEnd, 16);
@@ -117,7 +121,10 @@ TEST_F (Blocks, ClearTimelineSelection)
     makePattern (1, 32);
     session.clearTimelineSelection();
     EXPECT_FALSE (session.canUndo());
-    processor.edit ([] (Sequence& s) { s.rangeStart = 4; s.rangeEnd = 12; });
+    processor.edit ([] (Sequence& s) {
+        s.rangeStart = 4;
+        s.rangeEnd = 12;
+    });
     session.blockMenuResult (session.openMenu(), 4);
     EXPECT_EQ (pattern().rangeStart, 0);
     EXPECT_EQ (pattern().rangeEnd, 0);
@@ -133,12 +140,8 @@ TEST (LoopButton, TextFollowsTheModeSelectionAndBlock)
         const char* text;
     };
     const Case cases[] = {
-        { false, 0, 0, 1, "Chain" },
-        { false, 4, 8, 1, "Chain" },
-        { true, 0, 0, 1, "Loop A2" },
-        { true, 0, 0, 0, "Loop A1" },
-        { true, 4, 8, 1, "Loop" },
-        { true, 8, 8, 1, "Loop A2" },
+        { false, 0, 0, 1, "Chain" },  { false, 4, 8, 1, "Chain" }, { true, 0, 0, 1, "Loop A2" },
+        { true, 0, 0, 0, "Loop A1" }, { true, 4, 8, 1, "Loop" },   { true, 8, 8, 1, "Loop A2" },
     };
     for (const auto& c : cases)
     {

@@ -82,7 +82,9 @@ struct Editing : ::testing::Test
 
     float mixerValue (int track, int word)
     {
-        return processor.getState().getRawParameterValue (params::trackId (mixerParameterOrder[(size_t) word], track + 1))->load();
+        return processor.getState()
+            .getRawParameterValue (params::trackId (mixerParameterOrder[(size_t) word], track + 1))
+            ->load();
     }
     void setMixerValue (int track, int word, float value)
     {
@@ -93,8 +95,8 @@ struct Editing : ::testing::Test
     static MixerRow markRow (int track)
     {
         return { (float) track - 12.0f, 40.0f + (float) track, -20.0f - (float) track, (float) (track % 50) - 25.0f,
-                 (float) track, 10.0f + (float) track, 20.0f + (float) track, 30.0f + (float) track,
-                 40.0f + (float) track, 50.0f + (float) track, (float) (track % 2), (float) ((track + 1) % 2) };
+                 (float) track,         10.0f + (float) track, 20.0f + (float) track,  30.0f + (float) track,
+                 40.0f + (float) track, 50.0f + (float) track, (float) (track % 2),    (float) ((track + 1) % 2) };
     }
     void markMixer (int track, int as)
     {

@@ -160,7 +160,12 @@ struct Generators : Editing
 TEST_F (Generators, InspireCopiesTheSourceRhythmOntoKickKickSnare)
 {
     makePattern (3, 16);
-    processor.edit ([] (Sequence& s) { s.lanes = {}; s.lanes[0] = 1; s.lanes[1] = 2; s.lanes[2] = 3; });
+    processor.edit ([] (Sequence& s) {
+        s.lanes = {};
+        s.lanes[0] = 1;
+        s.lanes[1] = 2;
+        s.lanes[2] = 3;
+    });
 
     Sequence source = soundTracks (3, 16);
     source.lanes[0] = 4; // hat

@@ -11,7 +11,8 @@ using quarn::testing::Editing;
 void expectRowNear (const MixerRow& actual, const MixerRow& expected, const char* what)
 {
     for (int j = 0; j < mixerParameterCount; ++j)
-        EXPECT_NEAR (actual[(size_t) j], expected[(size_t) j], 1.0e-3) << what << ", " << mixerParameterOrder[(size_t) j];
+        EXPECT_NEAR (actual[(size_t) j], expected[(size_t) j], 1.0e-3)
+            << what << ", " << mixerParameterOrder[(size_t) j];
 }
 
 struct History : Editing
@@ -78,7 +79,10 @@ TEST_F (History, UndoRestoresStepsPagesAndSelection)
     const auto before = pattern();
     session.selectedTrack = 2;
     session.pushHistory (0, 0);
-    processor.edit ([] (Sequence& s) { s.pageForWrite (1)[1][4].on = false; s.tracks = 2; });
+    processor.edit ([] (Sequence& s) {
+        s.pageForWrite (1)[1][4].on = false;
+        s.tracks = 2;
+    });
     session.selectedTrack = 0;
 
     session.historyMove (false);
@@ -111,7 +115,11 @@ TEST_F (History, UndoAndRedoOfATrackDeletionBringTheMixerBack)
         markMixer (t, t);
     }
     auto clip = std::make_shared<AudioRegion>();
-    processor.edit ([clip] (Sequence& s) { s.regions[2] = clip; s.cycle[2] = 5; s.lanes[2] = 6; });
+    processor.edit ([clip] (Sequence& s) {
+        s.regions[2] = clip;
+        s.cycle[2] = 5;
+        s.lanes[2] = 6;
+    });
     std::vector<MixerRow> rows;
     for (int t = 0; t < 8; ++t)
         rows.push_back (mixerRow (t));
@@ -150,7 +158,10 @@ TEST_F (History, MixerRowsAreRestoredAsHostNotifiedChanges)
     {
         std::vector<int> changed;
         int gestures = 0;
-        void audioProcessorParameterChanged (juce::AudioProcessor*, int index, float) override { changed.push_back (index); }
+        void audioProcessorParameterChanged (juce::AudioProcessor*, int index, float) override
+        {
+            changed.push_back (index);
+        }
         void audioProcessorChanged (juce::AudioProcessor*, const ChangeDetails&) override {}
         void audioProcessorParameterChangeGestureBegin (juce::AudioProcessor*, int) override { ++gestures; }
     } listener;

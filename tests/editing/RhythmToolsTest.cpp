@@ -190,9 +190,9 @@ TEST (FillTrack, EmptyTextOrMissingTrackDoNothing)
 
 TEST (LaneForFamily, MatchesTheKitRoles)
 {
-    const std::vector<std::pair<int, int>> cases { { 0, 0 }, { 1, 1 }, { 2, 2 }, { 3, 3 }, { 4, 4 }, { 5, 5 }, { 6, 1 },
-                                                   { 7, 2 }, { 8, 3 }, { 9, 5 }, { 10, 4 }, { 11, 4 }, { 12, 5 },
-                                                   { 13, 5 }, { 14, 5 } };
+    const std::vector<std::pair<int, int>> cases { { 0, 0 },  { 1, 1 },  { 2, 2 },  { 3, 3 },  { 4, 4 },
+                                                   { 5, 5 },  { 6, 1 },  { 7, 2 },  { 8, 3 },  { 9, 5 },
+                                                   { 10, 4 }, { 11, 4 }, { 12, 5 }, { 13, 5 }, { 14, 5 } };
     for (const auto& [family, lane] : cases)
         EXPECT_EQ (rhythmLaneFor (family), lane) << family;
 }

@@ -100,7 +100,10 @@ TEST_F (TrackCommands, ClipboardCarriesAWholeTrackToAnotherInstance)
     makePattern (2, 16);
     hit (1, 7);
     auto clip = std::make_shared<AudioRegion>();
-    processor.edit ([clip] (Sequence& s) { s.regions[1] = clip; s.cycle[1] = 8; });
+    processor.edit ([clip] (Sequence& s) {
+        s.regions[1] = clip;
+        s.cycle[1] = 8;
+    });
     markMixer (1, 9);
     const auto copiedMixer = mixerRow (1);
     session.selectedTrack = 1;
@@ -119,8 +122,9 @@ TEST_F (TrackCommands, ClipboardCarriesAWholeTrackToAnotherInstance)
     EXPECT_EQ (s.cycle[1], 8);
     EXPECT_TRUE (s.stepAt (1, 7).on);
     for (int j = 0; j < mixerParameterCount; ++j)
-        EXPECT_NEAR (other.getState().getRawParameterValue (params::trackId (mixerParameterOrder[(size_t) j], 2))->load(),
-                     copiedMixer[(size_t) j], 1.0e-3);
+        EXPECT_NEAR (
+            other.getState().getRawParameterValue (params::trackId (mixerParameterOrder[(size_t) j], 2))->load(),
+            copiedMixer[(size_t) j], 1.0e-3);
     EXPECT_EQ (otherLink.auditions, std::vector<int> { 1 });
 }
 
@@ -189,7 +193,11 @@ TEST_F (TrackCommands, DeletingTrackOneOfThreeShiftsEverything)
 {
     makePattern (3, 16);
     auto clip = std::make_shared<AudioRegion>();
-    processor.edit ([clip] (Sequence& s) { s.regions[2] = clip; s.cycle[1] = 6; s.lanes[1] = 5; });
+    processor.edit ([clip] (Sequence& s) {
+        s.regions[2] = clip;
+        s.cycle[1] = 6;
+        s.lanes[1] = 5;
+    });
     for (int t = 0; t < 3; ++t)
     {
         hit (t, 4 + t);
@@ -318,7 +326,10 @@ TEST_F (TrackCommands, ClearStepsKeepsTracksAndClearAllEmptiesEverything)
 {
     makePattern (3, 32);
     hit (1, 20);
-    processor.edit ([] (Sequence& s) { s.cycle[1] = 9; s.swing = 30; });
+    processor.edit ([] (Sequence& s) {
+        s.cycle[1] = 9;
+        s.swing = 30;
+    });
     markMixer (1, 7);
     processor.setRecording (true);
 

@@ -1,6 +1,6 @@
+#include "PlaybackFixture.h"
 #include "engine/Clock.h"
 #include "engine/Engine.h"
-#include "PlaybackFixture.h"
 
 #include <gtest/gtest.h>
 
@@ -44,8 +44,9 @@ TEST (Clock, TempoIsClampedFromTenToSixHundred)
         double bpm;
         double expected;
     };
-    const Case cases[] = { { 5.0, 124.0, 10.0 }, { 900.0, 124.0, 600.0 }, { 133.0, 124.0, 133.0 },
-                           { std::nullopt, 124.0, 124.0 } };
+    const Case cases[] = {
+        { 5.0, 124.0, 10.0 }, { 900.0, 124.0, 600.0 }, { 133.0, 124.0, 133.0 }, { std::nullopt, 124.0, 124.0 }
+    };
     for (const auto& c : cases)
     {
         Clock clock;
@@ -82,8 +83,9 @@ TEST (Clock, PlayRanges)
         bool loopBlock;
         int bar, rangeStart, rangeEnd, start, end;
     };
-    const Case cases[] = { { true, 2, 0, 0, 32, 40 }, { true, 2, 5, 9, 5, 9 }, { false, 2, 5, 9, 0, 40 },
-                           { true, 0, 9, 5, 0, 16 } };
+    const Case cases[] = {
+        { true, 2, 0, 0, 32, 40 }, { true, 2, 5, 9, 5, 9 }, { false, 2, 5, 9, 0, 40 }, { true, 0, 9, 5, 0, 16 }
+    };
     for (const auto& c : cases)
     {
         Sequence s;

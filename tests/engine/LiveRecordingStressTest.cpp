@@ -45,13 +45,13 @@ TEST (LiveRecordingStress, RecordingWhileTheMessageThreadMergesEditsAndRestores)
         for (int g = 0; g < rangeCount; ++g)
         {
             maker.processor.edit ([g] (Sequence& s) { makeGeneration (s, g); });
-            maker.processor.getStateInformation (blobs[(size_t)g]);
+            maker.processor.getStateInformation (blobs[(size_t) g]);
         }
     }
 
     Rig rig;
     auto& processor = rig.processor;
-    ASSERT_TRUE (processor.restore (blobs[0].getData(), (int)blobs[0].getSize()));
+    ASSERT_TRUE (processor.restore (blobs[0].getData(), (int) blobs[0].getSize()));
     processor.setRecording (true);
     int generation = 0;
 
@@ -61,41 +61,37 @@ TEST (LiveRecordingStress, RecordingWhileTheMessageThreadMergesEditsAndRestores)
     for (auto& epoch : *recorded)
         for (auto& mask : epoch)
             mask = 0;
-    std::atomic<bool> done{ false };
-    std::atomic<int64_t> blocks{ 0 };
+    std::atomic<bool> done { false };
+    std::atomic<int64_t> blocks { 0 };
 
-    std::thread audio (
-        [&]
+    std::thread audio ([&] {
+        auto& engine = rig.engine();
+        while (! done)
         {
-            auto& engine = rig.engine();
-            while (!done)
-            {
-                // A new track every block, so that no later hit hides a lost one.
-                const int track = (int)(blocks.load() % tracks);
-                engine.suppressedStep[(size_t)track] = -1; // set again only by a hit recorded in this block
-                rig.midi.addEvent (juce::MidiMessage::noteOn (10, quarn::gmDrumKeys[(size_t)track], (juce::uint8)100),
-                                   0);
-                rig.block();
-                const auto step = engine.suppressedStep[(size_t)track];
-                const int32_t epoch = ProcessorTestAccess::audioEpoch (processor);
-                if (step >= 0 && epoch < maxEpochs)
-                    (*recorded)[(size_t)epoch][(size_t)track].fetch_or (1u << (step % 16));
-                ++blocks;
-            }
-        });
+            // A new track every block, so that no later hit hides a lost one.
+            const int track = (int) (blocks.load() % tracks);
+            engine.suppressedStep[(size_t) track] = -1; // set again only by a hit recorded in this block
+            rig.midi.addEvent (juce::MidiMessage::noteOn (10, quarn::gmDrumKeys[(size_t) track], (juce::uint8) 100), 0);
+            rig.block();
+            const auto step = engine.suppressedStep[(size_t) track];
+            const int32_t epoch = ProcessorTestAccess::audioEpoch (processor);
+            if (step >= 0 && epoch < maxEpochs)
+                (*recorded)[(size_t) epoch][(size_t) track].fetch_or (1u << (step % 16));
+            ++blocks;
+        }
+    });
 
     // After a merge: every step lies in the current pattern's range, and every
     // hit the audio thread published for the current epoch is there.
     // Returns the positions of track 0 published for the current epoch, or
     // nothing after a failure.
-    auto check = [&] (int round) -> std::optional<uint32_t>
-    {
+    auto check = [&] (int round) -> std::optional<uint32_t> {
         const int32_t epoch = processor.getEpoch();
         if (epoch >= maxEpochs)
             return 0u;
-        std::array<uint32_t, tracks> published{};
+        std::array<uint32_t, tracks> published {};
         for (int t = 0; t < tracks; ++t)
-            published[(size_t)t] = (*recorded)[(size_t)epoch][(size_t)t].load();
+            published[(size_t) t] = (*recorded)[(size_t) epoch][(size_t) t].load();
         const auto s = processor.snapshot();
         for (int t = 0; t < s.tracks; ++t)
             for (int p = 0; p < s.length(); ++p)
@@ -106,7 +102,7 @@ TEST (LiveRecordingStress, RecordingWhileTheMessageThreadMergesEditsAndRestores)
                 }
         for (int t = 0; t < tracks; ++t)
             for (int bit = 0; bit < 16; ++bit)
-                if (((published[(size_t)t] >> bit) & 1u) != 0 && !s.stepAt (t, s.rangeStart + bit).on)
+                if (((published[(size_t) t] >> bit) & 1u) != 0 && ! s.stepAt (t, s.rangeStart + bit).on)
                 {
                     ADD_FAILURE() << "lost hit " << t << "," << bit << " in round " << round;
                     return std::nullopt;
@@ -118,29 +114,23 @@ TEST (LiveRecordingStress, RecordingWhileTheMessageThreadMergesEditsAndRestores)
     {
         switch (round % 5)
         {
-        case 0:
-            ++generation;
-            processor.edit ([generation] (Sequence& s) { makeGeneration (s, generation); }, true);
-            break;
-        case 1:
-            processor.edit ([round] (Sequence& s) { s.swing = round % 2; });
-            break;
-        case 2:
-            ProcessorTestAccess::tick (processor);
-            break;
-        case 3:
-        {
-            ++generation;
-            const auto& blob = blobs[(size_t)(generation % rangeCount)];
-            EXPECT_TRUE (processor.restore (blob.getData(), (int)blob.getSize()));
-            processor.setRecording (true); // a restore disarms
-            break;
+            case 0:
+                ++generation;
+                processor.edit ([generation] (Sequence& s) { makeGeneration (s, generation); }, true);
+                break;
+            case 1: processor.edit ([round] (Sequence& s) { s.swing = round % 2; }); break;
+            case 2: ProcessorTestAccess::tick (processor); break;
+            case 3:
+            {
+                ++generation;
+                const auto& blob = blobs[(size_t) (generation % rangeCount)];
+                EXPECT_TRUE (processor.restore (blob.getData(), (int) blob.getSize()));
+                processor.setRecording (true); // a restore disarms
+                break;
+            }
+            default: processor.triggerPad (5, 90); break;
         }
-        default:
-            processor.triggerPad (5, 90);
-            break;
-        }
-        if (!check (round))
+        if (! check (round))
             break;
         if (round % 50 == 0)
         {
@@ -151,7 +141,7 @@ TEST (LiveRecordingStress, RecordingWhileTheMessageThreadMergesEditsAndRestores)
     }
 
     // One last pattern, left alone until the audio side has covered its range.
-    if (!HasFailure())
+    if (! HasFailure())
     {
         ++generation;
         processor.edit ([generation] (Sequence& s) { makeGeneration (s, generation); }, true);
@@ -160,7 +150,7 @@ TEST (LiveRecordingStress, RecordingWhileTheMessageThreadMergesEditsAndRestores)
         while (covered != 0xFFFFu && blocks.load() < start + 20000)
         {
             const auto published = check (-1);
-            if (!published)
+            if (! published)
                 break;
             covered = *published;
         }

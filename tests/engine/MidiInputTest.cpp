@@ -34,7 +34,7 @@ std::vector<int> soundingTracks (Rig& rig)
 
 juce::MidiMessage noteOn (int channel, int note, int velocity = 100)
 {
-    return juce::MidiMessage::noteOn (channel, note, (juce::uint8)velocity);
+    return juce::MidiMessage::noteOn (channel, note, (juce::uint8) velocity);
 }
 
 // Plays one block with the given messages at their frames.
@@ -54,18 +54,16 @@ float gainOf (Rig& rig, int track, int velocity)
 
 const float* firstBuffer (const Rig& rig, int sound)
 {
-    return rig.processor.getBank().sounds[(size_t)sound].samples[0].data();
+    return rig.processor.getBank().sounds[(size_t) sound].samples[0].data();
 }
 
 TEST (MidiInput, PadModeNote40PlaysPad5BeyondTheTracksAndRecordingGrowsThePattern)
 {
     Rig rig;
-    rig.processor.edit (
-        [] (Sequence& s)
-        {
-            s.tracks = 3;
-            s.padMidi = true;
-        });
+    rig.processor.edit ([] (Sequence& s) {
+        s.tracks = 3;
+        s.padMidi = true;
+    });
     playBlock (rig, { { noteOn (10, 40), 0 } });
     const auto voices = sounding (rig);
     ASSERT_EQ (voices.size(), 1u);
@@ -92,18 +90,16 @@ TEST (MidiInput, GeneralMidiDrumKeysPlayTheTracksOfTheBank)
 {
     Rig rig;
     playBlock (rig, { { noteOn (10, 42), 0 }, { noteOn (10, 62), 10 } });
-    EXPECT_EQ (soundingTracks (rig), (std::vector<int>{ 2, 2 }));
+    EXPECT_EQ (soundingTracks (rig), (std::vector<int> { 2, 2 }));
     EXPECT_EQ (rig.processor.padHitCounts[2].load(), 2);
 
     rig.processor.reset();
-    rig.processor.edit (
-        [] (Sequence& s)
-        {
-            s.tracks = 20;
-            s.midiBank = 1;
-        });
+    rig.processor.edit ([] (Sequence& s) {
+        s.tracks = 20;
+        s.midiBank = 1;
+    });
     playBlock (rig, { { noteOn (10, 36), 0 }, { noteOn (10, 46), 0 } }); // track 21 does not exist
-    EXPECT_EQ (soundingTracks (rig), (std::vector<int>{ 15 }));
+    EXPECT_EQ (soundingTracks (rig), (std::vector<int> { 15 }));
     EXPECT_EQ (rig.processor.padHitCounts[15].load(), 1);
 }
 
@@ -176,7 +172,7 @@ TEST (MidiInput, NotesStartAtTheirFrameAndTheBufferIsEmptiedEveryBlock)
     rig.processor.processBlock (big, rig.midi);
     EXPECT_TRUE (rig.midi.isEmpty());
     std::vector<float> left (big.getReadPointer (0), big.getReadPointer (0) + 512);
-    EXPECT_EQ (quarntest::onsets (left), (std::vector<int>{ 100, 300 }));
+    EXPECT_EQ (quarntest::onsets (left), (std::vector<int> { 100, 300 }));
 
     juce::AudioBuffer<float> mono (1, 256); // nothing plays, yet the buffer is emptied
     rig.midi.addEvent (noteOn (10, 36), 0);
@@ -204,7 +200,7 @@ TEST (MidiInput, HitsWhileStoppedSoundButAreNotRecorded)
     playBlock (rig, { { noteOn (10, 36), 0 } });
     rig.processor.triggerPad (1, 100);
     rig.block();
-    EXPECT_EQ (soundingTracks (rig), (std::vector<int>{ 0, 1 }));
+    EXPECT_EQ (soundingTracks (rig), (std::vector<int> { 0, 1 }));
 
     quarn::ProcessorTestAccess::tick (rig.processor);
     const auto s = rig.processor.snapshot();
@@ -219,7 +215,7 @@ TEST (MidiInput, IncomingMidiOnlyPlaysButDoesNotRecord)
     rig.processor.edit ([] (Sequence& s) { s.midiOnly = true; });
     rig.processor.setRecording (true);
     playBlock (rig, { { noteOn (10, 36), 0 } });
-    EXPECT_EQ (soundingTracks (rig), (std::vector<int>{ 0 }));
+    EXPECT_EQ (soundingTracks (rig), (std::vector<int> { 0 }));
     EXPECT_FALSE (rig.processor.snapshot().stepAt (0, 0).on);
 }
 

@@ -1,8 +1,8 @@
+#include "PlaybackFixture.h"
 #include "core/ParameterCache.h"
 #include "engine/TrackMix.h"
 #include "engine/effects/Drive.h"
 #include "engine/mix/SoftClipper.h"
-#include "PlaybackFixture.h"
 
 #include <gtest/gtest.h>
 

@@ -12,12 +12,12 @@ namespace quarntest
 // A small catalogue with sounds whose samples make hits easy to find.
 struct FixtureSounds
 {
-    static constexpr int dc = 0;          // one buffer of 1.0 for two seconds
-    static constexpr int layered = 1;     // four velocity layers
-    static constexpr int roundRobin = 2;  // three alternatives
-    static constexpr int ramp = 3;        // 0, 1, 2, ... 99
-    static constexpr int half = 4;        // one buffer of 0.5
-    static constexpr int count = 20;      // the rest are dc copies
+    static constexpr int dc = 0;         // one buffer of 1.0 for two seconds
+    static constexpr int layered = 1;    // four velocity layers
+    static constexpr int roundRobin = 2; // three alternatives
+    static constexpr int ramp = 3;       // 0, 1, 2, ... 99
+    static constexpr int half = 4;       // one buffer of 0.5
+    static constexpr int count = 20;     // the rest are dc copies
 };
 
 inline std::shared_ptr<const quarn::Bank> makeFixtureBank()

@@ -1,5 +1,5 @@
-#include "clips/AudioRegion.h"
 #include "PlaybackFixture.h"
+#include "clips/AudioRegion.h"
 
 #include <gtest/gtest.h>
 

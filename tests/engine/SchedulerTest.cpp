@@ -161,7 +161,9 @@ TEST (Scheduler, MicroShiftIsInMillisecondsButNothingPlaysBeforeTheSong)
     stepOf (s, 1, 8).on = true;
     stepOf (s, 1, 8).ms = 45;
     const auto hits = scheduleSong (s, 16 * 6000);
-    const std::vector<Hit> expected { { 0, 0, 0 }, { 24000 - 2160, 0, 4 }, { 48000 + 2160, 1, 8 }, { 96000 - 2160, 0, 16 } };
+    const std::vector<Hit> expected {
+        { 0, 0, 0 }, { 24000 - 2160, 0, 4 }, { 48000 + 2160, 1, 8 }, { 96000 - 2160, 0, 16 }
+    };
     EXPECT_EQ (hits, expected);
 }
 

@@ -68,7 +68,7 @@ TEST_F (VoicePoolTest, AlternativesRotatePerTrack)
     {
         const auto* sample = pool.voice (pool.trigger (sound, hitOn (0))).sample;
         played.push_back ((int) (std::find_if (sound.samples.begin(), sound.samples.end(),
-                                                [sample] (const auto& b) { return b.data() == sample; })
+                                               [sample] (const auto& b) { return b.data() == sample; })
                                  - sound.samples.begin()));
     }
     EXPECT_EQ (played, (std::vector<int> { 0, 1, 2, 0 }));
@@ -89,7 +89,8 @@ TEST_F (VoicePoolTest, DecayAndVelocityCurves)
 {
     const std::pair<double, double> taus[] = { { 5.0, 0.01206 }, { 88.0, 3.09 }, { 100.0, 5.012 } };
     for (const auto& [decay, tau] : taus)
-        EXPECT_NEAR (-1.0 / (std::log (VoicePool::decayFactorFor (decay, 48000.0)) * 48000.0), tau, tau * 0.002) << decay;
+        EXPECT_NEAR (-1.0 / (std::log (VoicePool::decayFactorFor (decay, 48000.0)) * 48000.0), tau, tau * 0.002)
+            << decay;
     EXPECT_NEAR (VoicePool::gainFor (127, 0.0), 1.0f, 1e-6f);
     EXPECT_NEAR (VoicePool::gainFor (64, -6.0), std::pow (64.0 / 127.0, 1.35) * std::pow (10.0, -0.3), 1e-6);
     EXPECT_EQ (VoicePool::gainFor (127, -100.0), 0.0f);
@@ -148,9 +149,9 @@ TEST_F (VoicePoolTest, HoldsForTheNoteLengthThenReleasesIn9ms)
     }
     const double decay = VoicePool::decayFactorFor (100.0, 48000.0);
     const double release = std::exp (-1.0 / (48000.0 * 0.009));
-    EXPECT_NEAR (x[6000] / x[5999], decay, 1e-6);             // still held
-    EXPECT_NEAR (x[6002] / x[6001], decay * release, 1e-6);   // releasing
-    EXPECT_LT (x[6001 + 432 * 3], 0.06f);                     // three time constants later
+    EXPECT_NEAR (x[6000] / x[5999], decay, 1e-6);           // still held
+    EXPECT_NEAR (x[6002] / x[6001], decay * release, 1e-6); // releasing
+    EXPECT_LT (x[6001 + 432 * 3], 0.06f);                   // three time constants later
 }
 
 TEST_F (VoicePoolTest, ReleaseByKeyAndAll)

@@ -36,7 +36,10 @@ inline juce::MidiFile parse (const juce::MemoryBlock& bytes)
     return file;
 }
 
-inline juce::MidiFile roundTrip (const juce::MidiFile& file) { return parse (bytesOf (file)); }
+inline juce::MidiFile roundTrip (const juce::MidiFile& file)
+{
+    return parse (bytesOf (file));
+}
 
 struct ReadNote
 {

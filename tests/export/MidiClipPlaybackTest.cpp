@@ -20,9 +20,9 @@ Sequence fortyTracks()
     s.tracks = 40;
     for (int t = 0; t < s.tracks; ++t)
     {
-        auto& step = s.pageForWrite (0)[(size_t)t][(size_t)(t % 16)];
+        auto& step = s.pageForWrite (0)[(size_t) t][(size_t) (t % 16)];
         step.on = true;
-        step.pitch = (uint8_t)(50 + t);
+        step.pitch = (uint8_t) (50 + t);
     }
     return s;
 }
@@ -48,9 +48,9 @@ TEST (MidiClip, TheExportedFilePlayedBackWithTheMatchingBankLandsOnTheSameTracks
 
     for (bool drumKeys : { false, true })
     {
-        const auto file =
-            quarn::testing::roundTrip (quarn::buildMidiClip (pattern, quarn::testing::fixtureSounds(), audible, 120.0,
-                                                             (int)quarn::ExportRange::fullPattern, -1, drumKeys));
+        const auto file = quarn::testing::roundTrip (
+            quarn::buildMidiClip (pattern, quarn::testing::fixtureSounds(), audible, 120.0,
+                                  (int) quarn::ExportRange::fullPattern, -1, drumKeys));
         ASSERT_EQ (file.getNumTracks(), pattern.tracks + 1);
 
         Rig rig;
@@ -63,7 +63,7 @@ TEST (MidiClip, TheExportedFilePlayedBackWithTheMatchingBankLandsOnTheSameTracks
             for (int i = 0; i < track.getNumEvents(); ++i)
             {
                 const auto& message = track.getEventPointer (i)->message;
-                if (!message.isNoteOnOrOff())
+                if (! message.isNoteOnOrOff())
                     continue;
                 if (message.isNoteOn())
                     rig.processor.reset();

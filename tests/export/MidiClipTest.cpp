@@ -97,7 +97,8 @@ TEST_P (ConductorBytes, HeaderTempoAndTimeSignatureAreExact)
 {
     auto s = oneTrack();
     setOn (s, 0, 0);
-    const auto bytes = bytesOf (buildMidiClip (s, fixtureSounds(), allAudible(), GetParam().bpm, fullPattern, -1, false));
+    const auto bytes = bytesOf (
+        buildMidiClip (s, fixtureSounds(), allAudible(), GetParam().bpm, fullPattern, -1, false));
     const auto* b = static_cast<const uint8_t*> (bytes.getData());
     ASSERT_GT (bytes.getSize(), 40u);
 
@@ -106,10 +107,12 @@ TEST_P (ConductorBytes, HeaderTempoAndTimeSignatureAreExact)
     EXPECT_EQ (0, std::memcmp (b, header, sizeof (header)));
 
     const auto us = GetParam().microseconds;
+    // clang-format off: one line per event of the conductor track
     const uint8_t conductor[] = { 'M', 'T', 'r', 'k', 0, 0, 0, 20,
                                   0x00, 0xFF, 0x51, 0x03, (uint8_t) (us >> 16), (uint8_t) (us >> 8), (uint8_t) us,
                                   0x00, 0xFF, 0x58, 0x04, 0x04, 0x02, 0x01, 0x60,
                                   0x9E, 0x00, 0xFF, 0x2F, 0x00 }; // end of track after 16 steps = 3840 ticks
+    // clang-format on
     EXPECT_EQ (0, std::memcmp (b + sizeof (header), conductor, sizeof (conductor)));
 }
 
@@ -154,9 +157,9 @@ TEST (MidiClip, SwingDelaysOddStepsAndStretchesRatchetSpacing)
 {
     auto s = oneTrack();
     s.swing = 50;
-    setOn (s, 0, 1).len = 1;                                  // odd, single hit: 60 ticks late
-    setOn (s, 0, 2).repeat = 2;                               // even: span 1.25 steps
-    setOn (s, 0, 5).repeat = 3;                               // odd: span 0.75 steps
+    setOn (s, 0, 1).len = 1;    // odd, single hit: 60 ticks late
+    setOn (s, 0, 2).repeat = 2; // even: span 1.25 steps
+    setOn (s, 0, 5).repeat = 3; // odd: span 0.75 steps
     for (int p : { 2, 5 })
         stepOf (s, 0, p).len = 1;
     stepOf (s, 0, 2).pitch = 40;
@@ -170,8 +173,8 @@ TEST (MidiClip, EarlyFirstStepIsWrittenAtTickZero)
     auto s = oneTrack();
     s.rangeStart = 4;
     s.rangeEnd = 8;
-    setOn (s, 0, 4).ms = -45;                // range start: -0.36 steps at 120 bpm
-    setOn (s, 0, 6).ms = -45;                // 2 - 0.36 steps = 393.6 ticks
+    setOn (s, 0, 4).ms = -45; // range start: -0.36 steps at 120 bpm
+    setOn (s, 0, 6).ms = -45; // 2 - 0.36 steps = 393.6 ticks
     stepOf (s, 0, 6).pitch = 70;
     const auto notes = firstTrackNotes (exported (s, selection, 120.0));
     EXPECT_EQ ((std::vector<int> { 0, 394 }), startsOf (notes));
@@ -188,10 +191,10 @@ TEST (MidiClip, SameNoteIsCutAtItsNextStartAndEverythingAtTheRangeEnd)
 {
     auto s = oneTrack();
     setOn (s, 0, 0).len = 4;
-    setOn (s, 0, 1).len = 4;                  // same pitch one step later: cuts the first to 240
-    setOn (s, 0, 2).pitch = 72;               // another pitch overlaps freely
+    setOn (s, 0, 1).len = 4;    // same pitch one step later: cuts the first to 240
+    setOn (s, 0, 2).pitch = 72; // another pitch overlaps freely
     stepOf (s, 0, 2).len = 8;
-    setOn (s, 0, 14).len = 16;                // cut at the end of the 16-step range
+    setOn (s, 0, 14).len = 16; // cut at the end of the 16-step range
     const auto notes = firstTrackNotes (exported (s));
     EXPECT_EQ ((std::vector<int> { 0, 240, 480, 3360 }), startsOf (notes));
     EXPECT_EQ ((std::vector<int> { 240, 960, 1920, 480 }), lengthsOf (notes));

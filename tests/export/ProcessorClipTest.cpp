@@ -37,8 +37,8 @@ TEST (ProcessorClip, RestoredStateExportsItsPatternGateAndTempo)
 
     Processor processor;
     ASSERT_TRUE (processor.restore (saved.getData(), (int) saved.getSize()));
-    const auto file = roundTrip (buildProcessorClip (processor, processor.snapshot(), clipTempo (processor),
-                                                     MidiClipSettings { 2, false }, -1));
+    const auto file = roundTrip (
+        buildProcessorClip (processor, processor.snapshot(), clipTempo (processor), MidiClipSettings { 2, false }, -1));
     ASSERT_EQ (3, file.getNumTracks()); // conductor, tracks 1 and 3
     EXPECT_EQ ((std::vector<int> { 0 }), startsOf (notesOf (*file.getTrack (1))));
     EXPECT_EQ ((std::vector<int> { 1920 }), startsOf (notesOf (*file.getTrack (2))));

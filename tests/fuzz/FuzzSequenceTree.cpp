@@ -32,7 +32,8 @@ void retype (juce::ValueTree& tree, uint8_t mode)
         else if ((mode & 4) != 0 && text.containsOnly ("-0123456789.e"))
             tree.setProperty (name, text.getDoubleValue(), nullptr);
         else if ((mode & 8) != 0)
-            tree.setProperty (name, juce::var (juce::MemoryBlock (text.toRawUTF8(), text.getNumBytesAsUTF8())), nullptr);
+            tree.setProperty (name, juce::var (juce::MemoryBlock (text.toRawUTF8(), text.getNumBytesAsUTF8())),
+                              nullptr);
     }
     for (auto child : tree)
         retype (child, mode);
@@ -83,9 +84,9 @@ bool sameSequence (const quarn::Sequence& a, const quarn::Sequence& b)
 {
     return a.regions == b.regions && a.lanes == b.lanes && a.title == b.title && a.count == b.count && a.bar == b.bar
         && a.program == b.program && a.tracks == b.tracks && a.lastBlockSteps == b.lastBlockSteps
-        && a.rangeStart == b.rangeStart && a.rangeEnd == b.rangeEnd && a.swing == b.swing
-        && a.midiBank == b.midiBank && a.cycle == b.cycle && a.loopBlock == b.loopBlock && a.host == b.host
-        && a.midiOnly == b.midiOnly && a.padMidi == b.padMidi && a.pages == b.pages && a.revisions == b.revisions;
+        && a.rangeStart == b.rangeStart && a.rangeEnd == b.rangeEnd && a.swing == b.swing && a.midiBank == b.midiBank
+        && a.cycle == b.cycle && a.loopBlock == b.loopBlock && a.host == b.host && a.midiOnly == b.midiOnly
+        && a.padMidi == b.padMidi && a.pages == b.pages && a.revisions == b.revisions;
 }
 } // namespace
 

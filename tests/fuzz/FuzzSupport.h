@@ -53,7 +53,10 @@ struct Fingerprint
         for (auto* parameter : p.getParameters())
             values.push_back (parameter->getValue());
     }
-    bool operator== (const Fingerprint& o) const { return version == o.version && epoch == o.epoch && values == o.values; }
+    bool operator== (const Fingerprint& o) const
+    {
+        return version == o.version && epoch == o.epoch && values == o.values;
+    }
 
     int version, epoch;
     std::vector<float> values;

@@ -78,8 +78,9 @@ Sequence smallPattern (const quarn::Bank& bank, int tracks, bool withClip)
 juce::ValueTree someControls()
 {
     juce::ValueTree controls ("Controls");
-    const std::pair<const char*, float> values[] = { { "bpm", 128.0f }, { "master", -6.0f }, { "volume1", -3.0f },
-                                                     { "pan2", 0.25f }, { "reverbOn", 1.0f } };
+    const std::pair<const char*, float> values[] = {
+        { "bpm", 128.0f }, { "master", -6.0f }, { "volume1", -3.0f }, { "pan2", 0.25f }, { "reverbOn", 1.0f }
+    };
     for (const auto& [id, value] : values)
     {
         juce::ValueTree param ("PARAM");
@@ -157,7 +158,9 @@ void writeClips (const juce::File& corpus)
     // Real MP3 files (made with lame, tests/clips/Mp3DecodingTest.cpp), for
     // libmpg123's layer III decoding and lame's Info frame.
     for (const char* name : { "sine-stereo-44100.mp3", "sine-mono-22050.mp3" })
-        juce::File (QUARN_SOURCE_DIR "/tests/clips/fixtures").getChildFile (name).copyFileTo (folder.getChildFile (name));
+        juce::File (QUARN_SOURCE_DIR "/tests/clips/fixtures")
+            .getChildFile (name)
+            .copyFileTo (folder.getChildFile (name));
 }
 
 void writeGrooves (const juce::File& corpus)

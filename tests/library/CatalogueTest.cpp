@@ -49,12 +49,11 @@ const char* const timbresJson = R"({
 struct Library
 {
     std::map<juce::String, std::vector<float>> audio {
-        { "a000_0.flac", tone (3000, 0.3, 20) },     { "a000_1.flac", tone (3100, 0.6, 21) },
-        { "a002_0.flac", tone (3300, 0.5, 23) },
-        { "a002_1.flac", tone (3400, 0.5, 24) },     { "ex0000_0.flac", tone (9000, 0.9, 25) },
-        { "ex0000_1.flac", tone (9000, 0.9, 26) },   { "ex0002_0.flac", tone (3500, 0.2, 27) },
-        { "d0000.flac", tone (3600, 0.7, 28) },      { "d0001.flac", tone (3700, 0.7, 29) },
-        { "d0002.flac", tone (3800, 0.7, 30) },
+        { "a000_0.flac", tone (3000, 0.3, 20) },   { "a000_1.flac", tone (3100, 0.6, 21) },
+        { "a002_0.flac", tone (3300, 0.5, 23) },   { "a002_1.flac", tone (3400, 0.5, 24) },
+        { "ex0000_0.flac", tone (9000, 0.9, 25) }, { "ex0000_1.flac", tone (9000, 0.9, 26) },
+        { "ex0002_0.flac", tone (3500, 0.2, 27) }, { "d0000.flac", tone (3600, 0.7, 28) },
+        { "d0001.flac", tone (3700, 0.7, 29) },    { "d0002.flac", tone (3800, 0.7, 30) },
     };
     std::vector<juce::MemoryBlock> archives;
 
@@ -143,7 +142,8 @@ TEST (Catalogue, DescribedSoundsReadTheirKeysAndMatchLayers)
     EXPECT_EQ (box.collection, "Hardware / Box");
     EXPECT_TRUE (box.layers);
     EXPECT_TRUE (box.timbre.isEmpty()); // not a text
-    auto layers = std::vector<std::vector<float>> { library.decoded ("ex0000_0.flac"), library.decoded ("ex0000_1.flac") };
+    auto layers = std::vector<std::vector<float>> { library.decoded ("ex0000_0.flac"),
+                                                    library.decoded ("ex0000_1.flac") };
     matchLayers (layers);
     EXPECT_EQ (box.samples, layers);
     EXPECT_EQ (box.describe(), "Recording / Kick / hard");
@@ -156,7 +156,8 @@ TEST (Catalogue, DescribedSoundsReadTheirKeysAndMatchLayers)
     // Without "layers" several files are alternates, unchanged.
     const auto& kick = bank.sounds[first + 5];
     EXPECT_FALSE (kick.layers);
-    EXPECT_EQ (kick.samples, (std::vector<std::vector<float>> { library.decoded ("d0000.flac"), library.decoded ("d0001.flac") }));
+    EXPECT_EQ (kick.samples,
+               (std::vector<std::vector<float>> { library.decoded ("d0000.flac"), library.decoded ("d0001.flac") }));
     EXPECT_EQ (kick.describe(), "Sound design / Kick / medium, bass-heavy");
 
     // A file named by two described sounds serves both.

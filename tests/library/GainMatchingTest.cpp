@@ -51,8 +51,8 @@ TEST (Normalisation, RmsOfTheAttackWindowOrPeakCeiling)
     {
         const char* what;
         std::vector<float> buffer;
-        size_t window;       // where the RMS is measured
-        double rms, peak;    // expected afterwards (0 = not checked)
+        size_t window;    // where the RMS is measured
+        double rms, peak; // expected afterwards (0 = not checked)
     };
     // 5,760 quiet samples then a loud tail beyond the window, the tail's
     // peak below the ceiling: the window alone sets the RMS.

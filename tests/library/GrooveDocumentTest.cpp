@@ -45,7 +45,8 @@ TEST (GrooveDocument, ReadsEveryField)
 
 TEST (GrooveDocument, MissingKeysAndStrangeElementsGiveEmptyValues)
 {
-    const auto grooves = parseGrooveDocument (R"([{}, 5, { "sounds": "Kick", "lanes": 3, "mix": [1, 2], "phrasing": {} }])");
+    const auto grooves = parseGrooveDocument (
+        R"([{}, 5, { "sounds": "Kick", "lanes": 3, "mix": [1, 2], "phrasing": {} }])");
     ASSERT_EQ (grooves.size(), 3u);
     for (const auto& g : grooves)
     {
@@ -98,9 +99,8 @@ TEST_P (LaneStrings, ParseTwoDigitsPerStep)
 
 INSTANTIATE_TEST_SUITE_P (GrooveDocument, LaneStrings,
                           ::testing::Values (LaneCase { "4d00000048", { 77, 0, 0, 0, 72 } },
-                                             LaneCase { "4D7f", { 77, 127 } },
-                                             LaneCase { "", {} },
-                                             LaneCase { "4d0", { 77 } },         // odd digit dropped
+                                             LaneCase { "4D7f", { 77, 127 } }, LaneCase { "", {} },
+                                             LaneCase { "4d0", { 77 } },          // odd digit dropped
                                              LaneCase { "zz48g1", { 0, 72, 0 } }, // bad pairs are rests
                                              LaneCase { " 4", { 0 } }));
 

@@ -41,8 +41,8 @@ TEST (GrooveSearchText, TempoTextHasOneDecimalOnlyWithAFraction)
 TEST (GrooveSearchText, NumericTokensAreDigitsAndDotsWithADigit)
 {
     const std::pair<const char*, bool> cases[] = {
-        { "124", true }, { "97.5", true }, { "1.2.3", true }, { ".5", true }, { ".", false }, { "...", false },
-        { "12a", false }, { "-5", false }, { "", false }, { "909", true }, { "tr909", false },
+        { "124", true },  { "97.5", true }, { "1.2.3", true }, { ".5", true },  { ".", false },     { "...", false },
+        { "12a", false }, { "-5", false },  { "", false },     { "909", true }, { "tr909", false },
     };
     for (const auto& [token, numeric] : cases)
         EXPECT_EQ (isNumericToken (token), numeric) << token;
@@ -104,8 +104,7 @@ struct SmallCatalogue : ::testing::Test
 TEST_F (SmallCatalogue, KeyHoldsNameBankStyleTempoAndEveryTracksSound)
 {
     ASSERT_EQ (index.size(), factoryProgramCount + 3);
-    EXPECT_EQ (index.keys[(size_t) slow],
-               "slowwalkdowntempotriphop975dustykickkicktinhatattickithihat");
+    EXPECT_EQ (index.keys[(size_t) slow], "slowwalkdowntempotriphop975dustykickkicktinhatattickithihat");
     // An unknown sound plays catalogue position 0 and is described as such.
     EXPECT_EQ (index.keys[(size_t) route], "route975ambientdrift80washfxtextureplaceholderkick");
     EXPECT_EQ (index.tempos[(size_t) slow], "97.5");
@@ -115,7 +114,7 @@ TEST_F (SmallCatalogue, KeyHoldsNameBankStyleTempoAndEveryTracksSound)
 
 TEST_F (SmallCatalogue, NumericTokensMatchTheTempoTextOrTheName)
 {
-    EXPECT_EQ (find ("97.5"), (std::vector<int> { slow, route })); // tempo, and "975" in a name
+    EXPECT_EQ (find ("97.5"), (std::vector<int> { slow, route }));   // tempo, and "975" in a name
     EXPECT_EQ (find ("97"), (std::vector<int> { straight, route })); // not "97.5"
     EXPECT_EQ (find ("80"), (std::vector<int> { route }));
     // A number inside the key but not in tempo or name does not match ("975" is in Slow Walk's key).
@@ -138,7 +137,7 @@ TEST_F (SmallCatalogue, BankIdSelectsOneBank)
     EXPECT_EQ (find ("", downtempo), (std::vector<int> { slow, straight }));
     EXPECT_EQ (find ("straight", downtempo), (std::vector<int> { straight }));
     EXPECT_EQ (find ("", 2).size(), (size_t) factoryProgramCount); // "Quarn Originals"
-    EXPECT_EQ (find ("", 3), std::vector<int> {}); // "Genre bases" is empty here
+    EXPECT_EQ (find ("", 3), std::vector<int> {});                 // "Genre bases" is empty here
     EXPECT_EQ (find ("").size(), (size_t) index.size());
 }
 

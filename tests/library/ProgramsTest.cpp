@@ -22,8 +22,7 @@ TEST (ProgramCatalogue, FactoryProgramsComeFirstThenGrooves)
 {
     const std::vector<Groove> grooves { groove ("Chicago Floor", "House", "Chicago House", 122.0f),
                                         groove ("Twin", "Techno"), groove ("Twin", "house"),
-                                        groove ("Base", "Genre bases", "Ambient", 70.0f),
-                                        groove ("Later", "House") };
+                                        groove ("Base", "Genre bases", "Ambient", 70.0f), groove ("Later", "House") };
     auto mixed = grooves;
     mixed[0].mix = { { "master", -2.0f }, { "volume1", -6.0f } };
     const ProgramCatalogue catalogue (mixed);
@@ -35,7 +34,8 @@ TEST (ProgramCatalogue, FactoryProgramsComeFirstThenGrooves)
     EXPECT_EQ (catalogue.programNames()[14], "Twin");
     EXPECT_EQ (catalogue.programNames()[15], "Twin"); // duplicates are kept
 
-    EXPECT_EQ (catalogue.bankNames(), (juce::StringArray { "Quarn Originals", "Genre bases", "House", "Techno", "house" }));
+    EXPECT_EQ (catalogue.bankNames(),
+               (juce::StringArray { "Quarn Originals", "Genre bases", "House", "Techno", "house" }));
     EXPECT_EQ (catalogue.bankIndex (5), 0);
     EXPECT_EQ (catalogue.bankIndex (13), 2);
     EXPECT_EQ (catalogue.bankIndex (15), 4);
@@ -137,7 +137,8 @@ TEST_F (GroovePattern, TakesKitLengthSwingAndHits)
 
 TEST_F (GroovePattern, LengthFollowsTheFirstLane)
 {
-    const auto s = build (withLanes ({ "Kick", "Hat" }, { std::vector<uint8_t> (28, 0), std::vector<uint8_t> (28, 0) }));
+    const auto s = build (
+        withLanes ({ "Kick", "Hat" }, { std::vector<uint8_t> (28, 0), std::vector<uint8_t> (28, 0) }));
     EXPECT_EQ (s.count, 2);
     EXPECT_EQ (s.lastBlockSteps, 12);
     EXPECT_EQ (build (withLanes ({ "Kick" }, {})).length(), 1);
@@ -193,8 +194,8 @@ TEST_F (GroovePattern, PhrasingShapesStepsWithoutTurningThemOn)
     auto g = withLanes ({ "Kick", "Snare", "Hat" }, { std::vector<uint8_t> (16, 0), std::vector<uint8_t> (16, 0),
                                                       parseLane ("00000000000000005a") });
     g.lanes[0][0] = 90;
-    g.phrasing = { { 2, 4, 4, 1, 60 }, { 0, 0, 99, 7, 200 }, { 2, 8, -80, 0, -5 }, { 3, 0, 5, 2, 60 },
-                   { 0, 16, 5, 2, 60 }, { -1, 0, 5, 2, 60 }, { 1, -2, 5, 2, 60 } };
+    g.phrasing = { { 2, 4, 4, 1, 60 },  { 0, 0, 99, 7, 200 }, { 2, 8, -80, 0, -5 }, { 3, 0, 5, 2, 60 },
+                   { 0, 16, 5, 2, 60 }, { -1, 0, 5, 2, 60 },  { 1, -2, 5, 2, 60 } };
     const auto s = build (g);
 
     const auto& shaped = s.stepAt (2, 4);

@@ -8,27 +8,27 @@ namespace quarn
 {
 namespace
 {
-Sound sound (const char* name, const char* collection, int family, const char* source = "Acoustic")
-{
-    Sound s;
-    s.name = name;
-    s.collection = collection;
-    s.family = family;
-    s.category = source;
-    return s;
-}
+    Sound sound (const char* name, const char* collection, int family, const char* source = "Acoustic")
+    {
+        Sound s;
+        s.name = name;
+        s.collection = collection;
+        s.family = family;
+        s.category = source;
+        return s;
+    }
 
-Bank searchBank()
-{
-    Bank bank;
-    bank.sounds = { sound ("DnB Kick", "Style / Drum & Bass", 0, "Digital"), // 0
-                    sound ("Drum & Bass Kick", "Acoustic / Kits", 0),         // 1
-                    sound ("Drum & Bass Snare", "Style / Drum & Bass", 1),    // 2
-                    sound ("Bass Kick", "Acoustic / Kits", 0),                // 3
-                    sound ("Drum Kick", "Acoustic / Kits", 0),                // 4
-                    sound ("Circuit Kick", "Original / Analog", 0, "Analog") }; // 5
-    return bank;
-}
+    Bank searchBank()
+    {
+        Bank bank;
+        bank.sounds = { sound ("DnB Kick", "Style / Drum & Bass", 0, "Digital"),    // 0
+                        sound ("Drum & Bass Kick", "Acoustic / Kits", 0),           // 1
+                        sound ("Drum & Bass Snare", "Style / Drum & Bass", 1),      // 2
+                        sound ("Bass Kick", "Acoustic / Kits", 0),                  // 3
+                        sound ("Drum Kick", "Acoustic / Kits", 0),                  // 4
+                        sound ("Circuit Kick", "Original / Analog", 0, "Analog") }; // 5
+        return bank;
+    }
 } // namespace
 
 TEST (SoundSearch, KeyKeepsLettersAndDigitsAndShortensDrumAndBass)

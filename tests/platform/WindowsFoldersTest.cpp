@@ -21,7 +21,8 @@ TEST (WindowsFolders, PresetsAreInTheUsersDocuments)
 {
     const auto profile = fromEnvironment ("USERPROFILE");
     ASSERT_NE (profile, juce::File());
-    EXPECT_EQ (presetsFolder(), profile.getChildFile ("Documents").getChildFile ("Nuvra Audio").getChildFile ("Quarn Lab"));
+    EXPECT_EQ (presetsFolder(),
+               profile.getChildFile ("Documents").getChildFile ("Nuvra Audio").getChildFile ("Quarn Lab"));
 }
 
 TEST (WindowsFolders, FavouritesAreInTheRoamingApplicationData)

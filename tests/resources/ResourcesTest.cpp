@@ -14,9 +14,11 @@
 
 namespace
 {
-const char* const familyTable[] = { "Kick",           "Snare",           "Hi-hat",       "Rim / Stick", "Tom / Timpani",
-                                    "Metal / Cymbal", "Clap",            "Shaker / Jingle", "Wood / Clave", "Bell",
-                                    "Tuned percussion", "Hand drum",     "FX / Texture",   "Pitched bass", "Concert bass drum" };
+const char* const familyTable[] = {
+    "Kick",         "Snare",           "Hi-hat",           "Rim / Stick", "Tom / Timpani",    "Metal / Cymbal",
+    "Clap",         "Shaker / Jingle", "Wood / Clave",     "Bell",        "Tuned percussion", "Hand drum",
+    "FX / Texture", "Pitched bass",    "Concert bass drum"
+};
 constexpr int familyCount = 15;
 constexpr int minimumPerFamily = 30;
 constexpr int minimumBankSize = 1570;
@@ -27,16 +29,16 @@ constexpr int maxSamples = 224000; // 7 s
 const char* const originalKits[3][8] = { { "Circuit", "Velvet", "Wire", "Ember", "Hollow", "Chrome", "Dust", "Pulse" },
                                          { "Vector", "Prism", "Ion", "Quartz", "Lattice", "Pixel", "Alloy", "Phase" },
                                          { "Debris", "Tidal", "Spark", "Fault", "Orbit", "Glass", "Static", "Comet" } };
-const std::pair<const char*, int> originalInstruments[12] = { { "Kick", 0 },      { "Snare", 1 },  { "Closed Hat", 2 },
-                                                              { "Rim", 3 },       { "Low Tom", 4 }, { "Metal Hit", 5 },
-                                                              { "Clap", 6 },      { "Open Hat", 2 }, { "Shaker", 7 },
-                                                              { "Clave", 8 },     { "Bell", 9 },   { "Zap", 12 } };
+const std::pair<const char*, int> originalInstruments[12] = { { "Kick", 0 },  { "Snare", 1 },    { "Closed Hat", 2 },
+                                                              { "Rim", 3 },   { "Low Tom", 4 },  { "Metal Hit", 5 },
+                                                              { "Clap", 6 },  { "Open Hat", 2 }, { "Shaker", 7 },
+                                                              { "Clave", 8 }, { "Bell", 9 },     { "Zap", 12 } };
 
-const juce::StringArray allowedLicences { "CC0-1.0",      "public-domain", "MIT",          "BSD-3-Clause",
-                                          "GPL-2.0-or-later", "GPL-3.0-or-later", "CC-BY-3.0", "CC-BY-SA-3.0",
-                                          "CC-BY-SA-3.0-US" };
-const juce::StringArray lengthWords { "short", "short to medium", "medium", "medium to sustained", "sustained",
-                                      "short to sustained" };
+const juce::StringArray allowedLicences { "CC0-1.0",      "public-domain",    "MIT",
+                                          "BSD-3-Clause", "GPL-2.0-or-later", "GPL-3.0-or-later",
+                                          "CC-BY-3.0",    "CC-BY-SA-3.0",     "CC-BY-SA-3.0-US" };
+const juce::StringArray lengthWords { "short",     "short to medium",   "medium", "medium to sustained",
+                                      "sustained", "short to sustained" };
 const juce::StringArray spectrumWords { "bass-heavy", "midrange", "bright", "mixed spectrum" };
 
 struct Row
@@ -48,7 +50,8 @@ struct Row
     int family() const { return (int) object["family"]; }
     juce::String collection() const
     {
-        return document == "acoustic.json" ? juce::String ("Acoustic / World & orchestra") : object["collection"].toString();
+        return document == "acoustic.json" ? juce::String ("Acoustic / World & orchestra")
+                                           : object["collection"].toString();
     }
     juce::StringArray files() const
     {
@@ -72,7 +75,10 @@ struct ArchiveOrder
     juce::StringArray names; // in archive order
 };
 
-juce::File resources() { return juce::File (QUARN_RESOURCES_DIR); }
+juce::File resources()
+{
+    return juce::File (QUARN_RESOURCES_DIR);
+}
 
 // Everything the tests look at, read once.
 struct Library
@@ -153,16 +159,16 @@ private:
 // for every stored file.
 juce::String sha256Hex (const juce::MemoryBlock& bytes)
 {
-    static const uint32_t k[64] = {
-        0x428a2f98, 0x71374491, 0xb5c0fbcf, 0xe9b5dba5, 0x3956c25b, 0x59f111f1, 0x923f82a4, 0xab1c5ed5, 0xd807aa98,
-        0x12835b01, 0x243185be, 0x550c7dc3, 0x72be5d74, 0x80deb1fe, 0x9bdc06a7, 0xc19bf174, 0xe49b69c1, 0xefbe4786,
-        0x0fc19dc6, 0x240ca1cc, 0x2de92c6f, 0x4a7484aa, 0x5cb0a9dc, 0x76f988da, 0x983e5152, 0xa831c66d, 0xb00327c8,
-        0xbf597fc7, 0xc6e00bf3, 0xd5a79147, 0x06ca6351, 0x14292967, 0x27b70a85, 0x2e1b2138, 0x4d2c6dfc, 0x53380d13,
-        0x650a7354, 0x766a0abb, 0x81c2c92e, 0x92722c85, 0xa2bfe8a1, 0xa81a664b, 0xc24b8b70, 0xc76c51a3, 0xd192e819,
-        0xd6990624, 0xf40e3585, 0x106aa070, 0x19a4c116, 0x1e376c08, 0x2748774c, 0x34b0bcb5, 0x391c0cb3, 0x4ed8aa4a,
-        0x5b9cca4f, 0x682e6ff3, 0x748f82ee, 0x78a5636f, 0x84c87814, 0x8cc70208, 0x90befffa, 0xa4506ceb, 0xbef9a3f7,
-        0xc67178f2
-    };
+    static const uint32_t k[64] = { 0x428a2f98, 0x71374491, 0xb5c0fbcf, 0xe9b5dba5, 0x3956c25b, 0x59f111f1, 0x923f82a4,
+                                    0xab1c5ed5, 0xd807aa98, 0x12835b01, 0x243185be, 0x550c7dc3, 0x72be5d74, 0x80deb1fe,
+                                    0x9bdc06a7, 0xc19bf174, 0xe49b69c1, 0xefbe4786, 0x0fc19dc6, 0x240ca1cc, 0x2de92c6f,
+                                    0x4a7484aa, 0x5cb0a9dc, 0x76f988da, 0x983e5152, 0xa831c66d, 0xb00327c8, 0xbf597fc7,
+                                    0xc6e00bf3, 0xd5a79147, 0x06ca6351, 0x14292967, 0x27b70a85, 0x2e1b2138, 0x4d2c6dfc,
+                                    0x53380d13, 0x650a7354, 0x766a0abb, 0x81c2c92e, 0x92722c85, 0xa2bfe8a1, 0xa81a664b,
+                                    0xc24b8b70, 0xc76c51a3, 0xd192e819, 0xd6990624, 0xf40e3585, 0x106aa070, 0x19a4c116,
+                                    0x1e376c08, 0x2748774c, 0x34b0bcb5, 0x391c0cb3, 0x4ed8aa4a, 0x5b9cca4f, 0x682e6ff3,
+                                    0x748f82ee, 0x78a5636f, 0x84c87814, 0x8cc70208, 0x90befffa, 0xa4506ceb, 0xbef9a3f7,
+                                    0xc67178f2 };
     uint32_t h[8] = { 0x6a09e667, 0xbb67ae85, 0x3c6ef372, 0xa54ff53a, 0x510e527f, 0x9b05688c, 0x1f83d9ab, 0x5be0cd19 };
     std::vector<uint8_t> m ((const uint8_t*) bytes.getData(), (const uint8_t*) bytes.getData() + bytes.getSize());
     const uint64_t bits = (uint64_t) m.size() * 8;
@@ -177,7 +183,7 @@ juce::String sha256Hex (const juce::MemoryBlock& bytes)
         uint32_t w[64];
         for (int i = 0; i < 16; ++i)
             w[i] = ((uint32_t) m[block + 4 * i] << 24) | ((uint32_t) m[block + 4 * i + 1] << 16)
-                   | ((uint32_t) m[block + 4 * i + 2] << 8) | (uint32_t) m[block + 4 * i + 3];
+                 | ((uint32_t) m[block + 4 * i + 2] << 8) | (uint32_t) m[block + 4 * i + 3];
         for (int i = 16; i < 64; ++i)
         {
             auto s0 = rotr (w[i - 15], 7) ^ rotr (w[i - 15], 18) ^ (w[i - 15] >> 3);
@@ -189,9 +195,23 @@ juce::String sha256Hex (const juce::MemoryBlock& bytes)
         {
             auto t1 = hh + (rotr (e, 6) ^ rotr (e, 11) ^ rotr (e, 25)) + ((e & f) ^ (~e & g)) + k[i] + w[i];
             auto t2 = (rotr (a, 2) ^ rotr (a, 13) ^ rotr (a, 22)) + ((a & b) ^ (a & c) ^ (b & c));
-            hh = g; g = f; f = e; e = d + t1; d = c; c = b; b = a; a = t1 + t2;
+            hh = g;
+            g = f;
+            f = e;
+            e = d + t1;
+            d = c;
+            c = b;
+            b = a;
+            a = t1 + t2;
         }
-        h[0] += a; h[1] += b; h[2] += c; h[3] += d; h[4] += e; h[5] += f; h[6] += g; h[7] += hh;
+        h[0] += a;
+        h[1] += b;
+        h[2] += c;
+        h[3] += d;
+        h[4] += e;
+        h[5] += f;
+        h[6] += g;
+        h[7] += hh;
     }
     juce::String out;
     for (auto v : h)
@@ -254,9 +274,12 @@ TEST (Resources, EveryNamedFileIsStoredOnceAndEveryStoredFileIsNamed)
         sorted.sort (false);
         EXPECT_EQ (a.names, sorted) << a.archive << " entries are not sorted";
         auto prefix = a.archive.upToFirstOccurrenceOf (".", false, false).trimCharactersAtEnd ("0123456789");
-        auto letters = prefix == "acoustic" ? juce::String ("a") : prefix == "expansion" ? juce::String ("ex") : juce::String ("d");
+        auto letters = prefix == "acoustic"  ? juce::String ("a")
+                     : prefix == "expansion" ? juce::String ("ex")
+                                             : juce::String ("d");
         for (auto& n : a.names)
-            EXPECT_TRUE (n.startsWith (letters) && n.substring (letters.length(), letters.length() + 1).containsOnly ("0123456789"))
+            EXPECT_TRUE (n.startsWith (letters)
+                         && n.substring (letters.length(), letters.length() + 1).containsOnly ("0123456789"))
                 << n << " in " << a.archive;
     }
 }
@@ -357,7 +380,7 @@ TEST (Resources, CategoriesCollectionsAndLayersFollowTheDocumentRules)
             << r.name();
         if ((bool) r.object["layers"])
             EXPECT_GE (r.files().size(), 2) << r.name() << " is layered but has one file";
-        if (!expansion)
+        if (! expansion)
             EXPECT_EQ (r.files().size(), 1) << r.name();
     }
 }
@@ -366,30 +389,78 @@ TEST (Resources, CategoriesCollectionsAndLayersFollowTheDocumentRules)
 TEST (Resources, FactoryKitSoundsExistWithTheRightFamily)
 {
     const std::pair<const char*, int> cases[] = {
-        { "TR-909 Study Kick", 0 },          { "TR-909 Study Clap", 6 },         { "TR-909 Study Closed Hat", 2 },
-        { "TR-909 Study Low Tom", 4 },       { "TR-909 Study Ride", 5 },         { "TR-808 Rim", 3 },
-        { "SP-1200 Study Kick", 0 },         { "SP-1200 Study Snare", 1 },       { "SP-1200 Study Closed Hat", 2 },
-        { "SP-1200 Study Rim", 3 },          { "SP-1200 Study Mid Tom", 4 },     { "SP-1200 Study Open Hat", 2 },
-        { "MPC60 Study Kick", 0 },           { "MPC60 Study Snare", 1 },         { "MPC60 Study Closed Hat", 2 },
-        { "MPC60 Study Low Tom", 4 },        { "MPC60 Study Clap", 6 },          { "MPC60 Study Mid Tom", 4 },
-        { "MPC60 Study Open Hat", 2 },       { "Studio 13in Snare Side Stick", 3 }, { "LinnDrum Study Kick", 0 },
-        { "LinnDrum Study Clap", 6 },        { "LinnDrum Study Open Hat", 2 },   { "LinnDrum Study Rim", 3 },
-        { "LinnDrum Study Maracas", 7 },     { "LinnDrum Study Cowbell", 9 },    { "TR-626 Study Woodblock", 8 },
-        { "TR-808 Kick 50 / 100", 0 },       { "TR-808 Snare 50 / 25", 1 },      { "TR-808 Closed Hat", 2 },
-        { "TR-808 Low Tom 50", 4 },          { "TR-808 Clap", 6 },               { "Bass Drum 1", 0 },
-        { "Snare Drum Modern 1", 1 },        { "Session Egg Shaker Soft", 7 },   { "Session Claves", 8 },
-        { "Session Low Conga", 11 },         { "Agogo Bells", 9 },               { "Session Cajón Flamenco 1", 11 },
-        { "Session Hand Clap", 6 },          { "Session Maracas Fw", 7 },        { "Session Bongo Low Accent", 11 },
-        { "Cowbells", 9 },                   { "KR-55 Study Kick", 0 },          { "KR-55 Study Snare", 1 },
-        { "KR-55 Study Closed Hat", 2 },     { "KR-55 Study Low Tom", 4 },       { "KR-55 Study Cowbell", 9 },
-        { "Frame Drum", 11 },                { "Session Darbuka Tak", 11 },      { "Session Egg Shaker Fast", 7 },
-        { "Slit Drum", 8 },                  { "Session Muted Conga", 11 },      { "Agogo Bells Alt", 9 },
-        { "CR-78 Study Kick", 0 },           { "CR-78 Study Snare", 1 },         { "CR-78 Study Open Hat", 2 },
-        { "CR-78 Study Low Conga", 11 },     { "CR-78 Study Cowbell", 9 },       { "SDS 7 Study Kick", 0 },
-        { "SDS 7 Study Snare", 1 },          { "SDS 7 Study Closed Hat", 2 },    { "SDS 7 Study High Tom", 4 },
-        { "SDS 7 Study Low Tom", 4 },        { "SDS 7 Study Crash", 5 },         { "MPC3000 Study Kick", 0 },
-        { "MPC3000 Study Snare", 1 },        { "MPC3000 Study Closed Hat", 2 },  { "MPC3000 Study High Tom", 4 },
-        { "MPC3000 Study Low Tom", 4 },      { "Brake Drum", 5 },                { "TR-606 Mod Siren Sweep", 12 },
+        { "TR-909 Study Kick", 0 },
+        { "TR-909 Study Clap", 6 },
+        { "TR-909 Study Closed Hat", 2 },
+        { "TR-909 Study Low Tom", 4 },
+        { "TR-909 Study Ride", 5 },
+        { "TR-808 Rim", 3 },
+        { "SP-1200 Study Kick", 0 },
+        { "SP-1200 Study Snare", 1 },
+        { "SP-1200 Study Closed Hat", 2 },
+        { "SP-1200 Study Rim", 3 },
+        { "SP-1200 Study Mid Tom", 4 },
+        { "SP-1200 Study Open Hat", 2 },
+        { "MPC60 Study Kick", 0 },
+        { "MPC60 Study Snare", 1 },
+        { "MPC60 Study Closed Hat", 2 },
+        { "MPC60 Study Low Tom", 4 },
+        { "MPC60 Study Clap", 6 },
+        { "MPC60 Study Mid Tom", 4 },
+        { "MPC60 Study Open Hat", 2 },
+        { "Studio 13in Snare Side Stick", 3 },
+        { "LinnDrum Study Kick", 0 },
+        { "LinnDrum Study Clap", 6 },
+        { "LinnDrum Study Open Hat", 2 },
+        { "LinnDrum Study Rim", 3 },
+        { "LinnDrum Study Maracas", 7 },
+        { "LinnDrum Study Cowbell", 9 },
+        { "TR-626 Study Woodblock", 8 },
+        { "TR-808 Kick 50 / 100", 0 },
+        { "TR-808 Snare 50 / 25", 1 },
+        { "TR-808 Closed Hat", 2 },
+        { "TR-808 Low Tom 50", 4 },
+        { "TR-808 Clap", 6 },
+        { "Bass Drum 1", 0 },
+        { "Snare Drum Modern 1", 1 },
+        { "Session Egg Shaker Soft", 7 },
+        { "Session Claves", 8 },
+        { "Session Low Conga", 11 },
+        { "Agogo Bells", 9 },
+        { "Session Cajón Flamenco 1", 11 },
+        { "Session Hand Clap", 6 },
+        { "Session Maracas Fw", 7 },
+        { "Session Bongo Low Accent", 11 },
+        { "Cowbells", 9 },
+        { "KR-55 Study Kick", 0 },
+        { "KR-55 Study Snare", 1 },
+        { "KR-55 Study Closed Hat", 2 },
+        { "KR-55 Study Low Tom", 4 },
+        { "KR-55 Study Cowbell", 9 },
+        { "Frame Drum", 11 },
+        { "Session Darbuka Tak", 11 },
+        { "Session Egg Shaker Fast", 7 },
+        { "Slit Drum", 8 },
+        { "Session Muted Conga", 11 },
+        { "Agogo Bells Alt", 9 },
+        { "CR-78 Study Kick", 0 },
+        { "CR-78 Study Snare", 1 },
+        { "CR-78 Study Open Hat", 2 },
+        { "CR-78 Study Low Conga", 11 },
+        { "CR-78 Study Cowbell", 9 },
+        { "SDS 7 Study Kick", 0 },
+        { "SDS 7 Study Snare", 1 },
+        { "SDS 7 Study Closed Hat", 2 },
+        { "SDS 7 Study High Tom", 4 },
+        { "SDS 7 Study Low Tom", 4 },
+        { "SDS 7 Study Crash", 5 },
+        { "MPC3000 Study Kick", 0 },
+        { "MPC3000 Study Snare", 1 },
+        { "MPC3000 Study Closed Hat", 2 },
+        { "MPC3000 Study High Tom", 4 },
+        { "MPC3000 Study Low Tom", 4 },
+        { "Brake Drum", 5 },
+        { "TR-606 Mod Siren Sweep", 12 },
     };
     for (auto& [name, family] : cases)
     {

@@ -78,12 +78,14 @@ TEST (ThreadStress, AudioMessageAndHostThreadsTogether)
     // The message thread: edits, snapshots, the timer's merges, pads and previews.
     for (int k = 0; blocks.load() < total; ++k)
     {
-        processor.edit ([k] (Sequence& s) {
-            s.swing = k % 60;
-            s.pageForWrite (k % 4)[(size_t) (k % 12)][(size_t) (k % 16)].on = (k % 2) == 0;
-            if (k % 10 == 0)
-                session::putClip (s, 13, session::toneClip(), k % 20 == 0, k % 16);
-        }, k % 25 == 0);
+        processor.edit (
+            [k] (Sequence& s) {
+                s.swing = k % 60;
+                s.pageForWrite (k % 4)[(size_t) (k % 12)][(size_t) (k % 16)].on = (k % 2) == 0;
+                if (k % 10 == 0)
+                    session::putClip (s, 13, session::toneClip(), k % 20 == 0, k % 16);
+            },
+            k % 25 == 0);
         const auto copy = processor.snapshot();
         EXPECT_GE (copy.tracks, 1);
         quarn::ProcessorTestAccess::tick (processor);

@@ -10,14 +10,14 @@
 // delete, which cannot be replaced again: under them nothing is counted (the
 // allocation checks run in the other builds).
 #if defined(__SANITIZE_THREAD__) || defined(__SANITIZE_ADDRESS__)
-    #define QUARN_COUNT_ALLOCATIONS 0
+#define QUARN_COUNT_ALLOCATIONS 0
 #elif defined(__has_feature)
-    #if __has_feature(thread_sanitizer) || __has_feature(address_sanitizer)
-        #define QUARN_COUNT_ALLOCATIONS 0
-    #endif
+#if __has_feature(thread_sanitizer) || __has_feature(address_sanitizer)
+#define QUARN_COUNT_ALLOCATIONS 0
+#endif
 #endif
 #ifndef QUARN_COUNT_ALLOCATIONS
-    #define QUARN_COUNT_ALLOCATIONS 1
+#define QUARN_COUNT_ALLOCATIONS 1
 #endif
 
 namespace
@@ -62,26 +62,76 @@ void freeAligned (void* p) noexcept
 } // namespace
 
 #if QUARN_COUNT_ALLOCATIONS
-void* operator new (std::size_t size) { return allocate (size); }
-void* operator new[] (std::size_t size) { return allocate (size); }
+void* operator new (std::size_t size)
+{
+    return allocate (size);
+}
+void* operator new[] (std::size_t size)
+{
+    return allocate (size);
+}
 void* operator new (std::size_t size, const std::nothrow_t&) noexcept
 {
-    try { return allocate (size); } catch (...) { return nullptr; }
+    try
+    {
+        return allocate (size);
+    }
+    catch (...)
+    {
+        return nullptr;
+    }
 }
 void* operator new[] (std::size_t size, const std::nothrow_t&) noexcept
 {
-    try { return allocate (size); } catch (...) { return nullptr; }
+    try
+    {
+        return allocate (size);
+    }
+    catch (...)
+    {
+        return nullptr;
+    }
 }
-void* operator new (std::size_t size, std::align_val_t a) { return allocateAligned (size, a); }
-void* operator new[] (std::size_t size, std::align_val_t a) { return allocateAligned (size, a); }
-void operator delete (void* p) noexcept { std::free (p); }
-void operator delete[] (void* p) noexcept { std::free (p); }
-void operator delete (void* p, std::size_t) noexcept { std::free (p); }
-void operator delete[] (void* p, std::size_t) noexcept { std::free (p); }
-void operator delete (void* p, std::align_val_t) noexcept { freeAligned (p); }
-void operator delete[] (void* p, std::align_val_t) noexcept { freeAligned (p); }
-void operator delete (void* p, std::size_t, std::align_val_t) noexcept { freeAligned (p); }
-void operator delete[] (void* p, std::size_t, std::align_val_t) noexcept { freeAligned (p); }
+void* operator new (std::size_t size, std::align_val_t a)
+{
+    return allocateAligned (size, a);
+}
+void* operator new[] (std::size_t size, std::align_val_t a)
+{
+    return allocateAligned (size, a);
+}
+void operator delete (void* p) noexcept
+{
+    std::free (p);
+}
+void operator delete[] (void* p) noexcept
+{
+    std::free (p);
+}
+void operator delete (void* p, std::size_t) noexcept
+{
+    std::free (p);
+}
+void operator delete[] (void* p, std::size_t) noexcept
+{
+    std::free (p);
+}
+void operator delete (void* p, std::align_val_t) noexcept
+{
+    freeAligned (p);
+}
+void operator delete[] (void* p, std::align_val_t) noexcept
+{
+    freeAligned (p);
+}
+void operator delete (void* p, std::size_t, std::align_val_t) noexcept
+{
+    freeAligned (p);
+}
+void operator delete[] (void* p, std::size_t, std::align_val_t) noexcept
+{
+    freeAligned (p);
+}
 #endif
 
 namespace quarntest

@@ -20,7 +20,7 @@ inline std::vector<float> tone (int length, double level, double cycles = 40.0)
     std::vector<float> samples ((size_t) length);
     for (int i = 0; i < length; ++i)
         samples[(size_t) i] = (float) (level * std::sin (cycles * juce::MathConstants<double>::twoPi * i / length)
-                                        * std::exp (-3.0 * i / length));
+                                       * std::exp (-3.0 * i / length));
     return samples;
 }
 

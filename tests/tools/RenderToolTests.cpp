@@ -144,10 +144,11 @@ TEST_P (RenderFormats, writeTheRateDepthAndLengthAskedFor)
 
 INSTANTIATE_TEST_SUITE_P (
     Cases, RenderFormats,
-    ::testing::Values (FormatCase { "flac.flac", { "--seconds", "2.5", "--rate", "44100", "--block", "100" }, 44100.0, 24, 110250 },
-                       FormatCase { "float.wav", { "--seconds", "1", "--rate", "96000", "--bits", "32" }, 96000.0, 32, 96000 },
-                       FormatCase { "short.wav", { "--seconds", "0.75", "--bits", "16", "--block", "4096" }, 48000.0, 16, 36000 },
-                       FormatCase { "bars.wav", { "--bars", "2", "--bpm", "120", "--block", "333" }, 48000.0, 24, 0 }),
+    ::testing::Values (
+        FormatCase { "flac.flac", { "--seconds", "2.5", "--rate", "44100", "--block", "100" }, 44100.0, 24, 110250 },
+        FormatCase { "float.wav", { "--seconds", "1", "--rate", "96000", "--bits", "32" }, 96000.0, 32, 96000 },
+        FormatCase { "short.wav", { "--seconds", "0.75", "--bits", "16", "--block", "4096" }, 48000.0, 16, 36000 },
+        FormatCase { "bars.wav", { "--bars", "2", "--bpm", "120", "--block", "333" }, 48000.0, 24, 0 }),
     [] (const auto& info) { return juce::File (info.param.file).getFileNameWithoutExtension().toStdString(); });
 
 TEST (RenderTool, aGrooveByNameSoundsAsByNumber)
@@ -155,8 +156,11 @@ TEST (RenderTool, aGrooveByNameSoundsAsByNumber)
     const int program = 20;
     const auto name = programCatalogue().name (program);
     const auto byNumber = outFolder().getChildFile ("number.wav"), byName = outFolder().getChildFile ("name.wav");
-    ASSERT_EQ (runTool ({ "--program", juce::String (program), "--seconds", "2", "--out", byNumber.getFullPathName() }).exitCode, 0);
-    ASSERT_EQ (runTool ({ "--program", name.toUpperCase(), "--seconds", "2", "--out", byName.getFullPathName() }).exitCode, 0);
+    ASSERT_EQ (runTool ({ "--program", juce::String (program), "--seconds", "2", "--out", byNumber.getFullPathName() })
+                   .exitCode,
+               0);
+    ASSERT_EQ (
+        runTool ({ "--program", name.toUpperCase(), "--seconds", "2", "--out", byName.getFullPathName() }).exitCode, 0);
 
     const auto a = readAudio (byNumber), b = readAudio (byName);
     ASSERT_EQ (a.samples.getNumSamples(), b.samples.getNumSamples());
@@ -216,7 +220,8 @@ TEST (RenderTool, listsEveryProgramWithBankAndTempo)
         EXPECT_EQ (fields[0], juce::String (p));
         EXPECT_EQ (fields[1], catalogue.name (p));
         EXPECT_EQ (fields[2], catalogue.bankNames()[catalogue.bankIndex (p)]);
-        EXPECT_NEAR (fields[3].upToFirstOccurrenceOf (" BPM", false, false).getDoubleValue(), catalogue.tempo (p), 0.05);
+        EXPECT_NEAR (fields[3].upToFirstOccurrenceOf (" BPM", false, false).getDoubleValue(), catalogue.tempo (p),
+                     0.05);
     }
 }
 
@@ -267,10 +272,14 @@ INSTANTIATE_TEST_SUITE_P (
     Cases, RenderFailures,
     ::testing::Values (
         FailureCase { "unknownNumber", { "--program", "100000", "--out", "$DIR/a.wav" }, 1, "there is no program" },
-        FailureCase { "unknownName", { "--program", "No Such Groove", "--out", "$DIR/a.wav" }, 1, "there is no program" },
-        FailureCase { "missingPreset", { "--preset", "$DIR/none.quarn", "--out", "$DIR/a.wav" }, 1, "could not be opened" },
-        FailureCase { "garbagePreset", { "--preset", "$DIR/garbage.quarn", "--out", "$DIR/a.wav" }, 1, "could not be opened" },
-        FailureCase { "unwritableOutput", { "--seconds", "1", "--out", "$DIR/not-a-folder/a.wav" }, 1, "could not be written" },
+        FailureCase {
+            "unknownName", { "--program", "No Such Groove", "--out", "$DIR/a.wav" }, 1, "there is no program" },
+        FailureCase {
+            "missingPreset", { "--preset", "$DIR/none.quarn", "--out", "$DIR/a.wav" }, 1, "could not be opened" },
+        FailureCase {
+            "garbagePreset", { "--preset", "$DIR/garbage.quarn", "--out", "$DIR/a.wav" }, 1, "could not be opened" },
+        FailureCase {
+            "unwritableOutput", { "--seconds", "1", "--out", "$DIR/not-a-folder/a.wav" }, 1, "could not be written" },
         FailureCase { "outputIsAFolder", { "--seconds", "1", "--out", "$DIR/folder.wav" }, 1, "could not be written" },
         FailureCase { "unknownExtension", { "--seconds", "1", "--out", "$DIR/a.mp3" }, 1, "must be a .wav or a .flac" },
         FailureCase { "flacFloat", { "--bits", "32", "--out", "$DIR/a.flac" }, 1, "cannot hold 32-bit" },

@@ -132,8 +132,21 @@ struct AudioPanelTest : ::testing::Test
     juce::MouseEvent mouseAt (float x, float y, juce::ModifierKeys mods = juce::ModifierKeys::leftButtonModifier)
     {
         auto source = juce::Desktop::getInstance().getMainMouseSource();
-        return { source, { x, y }, mods, 1.0f, 0.0f, 0.0f, 0.0f, 0.0f, &panel, &panel, juce::Time::getCurrentTime(),
-                 { x, y }, juce::Time::getCurrentTime(), 1, false };
+        return { source,
+                 { x, y },
+                 mods,
+                 1.0f,
+                 0.0f,
+                 0.0f,
+                 0.0f,
+                 0.0f,
+                 &panel,
+                 &panel,
+                 juce::Time::getCurrentTime(),
+                 { x, y },
+                 juce::Time::getCurrentTime(),
+                 1,
+                 false };
     }
     float viewY() const { return panel.waveformView().getCentreY(); }
     float xOf (double sample) { return clipView::xOfSample (panel.waveformView(), panel.viewRange(), sample); }

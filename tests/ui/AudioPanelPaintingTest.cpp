@@ -10,14 +10,16 @@ using namespace quarn::testing;
 // Every other sample +0.5 on the left channel and -0.5 on the right, 0 between.
 std::shared_ptr<const ClipMedia> steadyClip (int length)
 {
-    return makeClip (makeAudio (2, length, [] (int c, int i) { return i % 2 == 0 ? 0.0f : c == 0 ? 0.5f : -0.5f; }),
+    return makeClip (makeAudio (2, length, [] (int c, int i) { return i % 2 == 0 ? 0.0f
+                                                                    : c == 0     ? 0.5f
+                                                                                 : -0.5f; }),
                      48000.0, "steady.wav");
 }
 
 bool near (juce::Colour a, juce::Colour b, int tolerance = 24)
 {
     return std::abs (a.getRed() - b.getRed()) <= tolerance && std::abs (a.getGreen() - b.getGreen()) <= tolerance
-           && std::abs (a.getBlue() - b.getBlue()) <= tolerance;
+        && std::abs (a.getBlue() - b.getBlue()) <= tolerance;
 }
 
 // Writes the picture when QUARN_SCREENS_DIR names a folder (for looking at it).
@@ -85,7 +87,7 @@ TEST_F (AudioPanelTest, AReversedClipSwapsItsFades)
     useClips (steadyClip (8050));
     processor.edit ([] (Sequence& s) {
         auto r = std::make_shared<AudioRegion> (*s.regions[2]);
-        r->fadeIn = 800;  // 80 px
+        r->fadeIn = 800;   // 80 px
         r->fadeOut = 2000; // 200 px
         s.regions[2] = r;
     });

@@ -93,9 +93,12 @@ TEST_F (AudioPanelTest, EachButtonAndFieldEditRecordsOneUndoPoint)
         { "Reverse", [&] { click ("Reverse"); }, [] (const AudioRegion& r) { return r.reverse; } },
         { "Loop clip", [&] { click ("Loop clip"); }, [] (const AudioRegion& r) { return r.loop; } },
         { "Normalize", [&] { click ("Normalize"); }, [] (const AudioRegion& r) { return r.gain > 1.5f; } },
-        { "fade in", [&] { panel.field (3).setValue (20.0, juce::sendNotificationSync); }, [] (const AudioRegion& r) { return r.fadeIn == 960; } },
-        { "gain", [&] { panel.field (5).setValue (-6.0, juce::sendNotificationSync); }, [] (const AudioRegion& r) { return std::abs (r.gain - 0.501187f) < 1e-5f; } },
-        { "start step", [&] { panel.field (0).setValue (5.0, juce::sendNotificationSync); }, [] (const AudioRegion& r) { return r.at == 4; } },
+        { "fade in", [&] { panel.field (3).setValue (20.0, juce::sendNotificationSync); },
+          [] (const AudioRegion& r) { return r.fadeIn == 960; } },
+        { "gain", [&] { panel.field (5).setValue (-6.0, juce::sendNotificationSync); },
+          [] (const AudioRegion& r) { return std::abs (r.gain - 0.501187f) < 1e-5f; } },
+        { "start step", [&] { panel.field (0).setValue (5.0, juce::sendNotificationSync); },
+          [] (const AudioRegion& r) { return r.at == 4; } },
         { "Reset edits", [&] { click ("Reset edits"); },
           [] (const AudioRegion& r) { return ! r.reverse && ! r.loop && r.gain == 1.0f && r.at == 4; } },
     };
@@ -241,7 +244,8 @@ TEST_F (AudioPanelTest, ClipboardKeysNeedTheirCommandToRun)
     EXPECT_FALSE (panel.clipboardKey (juce::KeyPress ('c', juce::ModifierKeys::commandModifier, 0))); // no selection
     EXPECT_FALSE (panel.clipboardKey (juce::KeyPress ('v', juce::ModifierKeys::commandModifier, 0))); // no clipboard
     select (100, 200);
-    EXPECT_FALSE (panel.clipboardKey (juce::KeyPress ('c', juce::ModifierKeys::commandModifier | juce::ModifierKeys::shiftModifier, 0)));
+    EXPECT_FALSE (panel.clipboardKey (
+        juce::KeyPress ('c', juce::ModifierKeys::commandModifier | juce::ModifierKeys::shiftModifier, 0)));
     EXPECT_FALSE (panel.clipboardKey (juce::KeyPress ('a', juce::ModifierKeys::commandModifier, 0)));
     EXPECT_TRUE (panel.clipboardKey (juce::KeyPress ('c', juce::ModifierKeys::commandModifier, 0)));
     EXPECT_TRUE (session.undoStack.empty());

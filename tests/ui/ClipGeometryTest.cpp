@@ -49,11 +49,11 @@ TEST (ClipGeometry, ZoomNeverGoesBelowThirtyTwoSamplesOrTheClip)
         SampleSpan want;
     };
     const Case cases[] = {
-        { 20, { 0, 20 }, 0.5, 10, { 0, 20 } },                  // a 20-sample clip stays whole
-        { 100000, { 0, 40 }, 0.5, 20, { 4, 36 } },              // 32 at least
-        { 100000, { 0, 100000 }, 0.5, 50000, { 25000, 75000 } }, // halves around the anchor
-        { 100000, { 0, 100000 }, 2.0, 50000, { 0, 100000 } },   // never wider than the clip
-        { 100000, { 0, 1000 }, 2.0, 0, { 0, 2000 } },           // kept inside at the start
+        { 20, { 0, 20 }, 0.5, 10, { 0, 20 } },                         // a 20-sample clip stays whole
+        { 100000, { 0, 40 }, 0.5, 20, { 4, 36 } },                     // 32 at least
+        { 100000, { 0, 100000 }, 0.5, 50000, { 25000, 75000 } },       // halves around the anchor
+        { 100000, { 0, 100000 }, 2.0, 50000, { 0, 100000 } },          // never wider than the clip
+        { 100000, { 0, 1000 }, 2.0, 0, { 0, 2000 } },                  // kept inside at the start
         { 100000, { 99000, 100000 }, 2.0, 100000, { 98000, 100000 } }, // and at the end
     };
     for (const auto& c : cases)
@@ -157,8 +157,8 @@ TEST (ClipGeometry, ShownGainIsMinusSixtyForSilenceAndAnythingQuieter)
         float gain;
         double want;
     };
-    const Case cases[] = { { 0.0f, -60.0 }, { 1e-6f, -60.0 }, { 0.0005f, -60.0 },
-                           { 0.001f, -60.0 }, { 1.0f, 0.0 },   { 64.0f, 36.123599 } };
+    const Case cases[] = { { 0.0f, -60.0 },   { 1e-6f, -60.0 }, { 0.0005f, -60.0 },
+                           { 0.001f, -60.0 }, { 1.0f, 0.0 },    { 64.0f, 36.123599 } };
     for (const auto& c : cases)
         EXPECT_NEAR (shownGainDb (c.gain), c.want, 1e-4) << c.gain;
 }

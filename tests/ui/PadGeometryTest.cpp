@@ -47,9 +47,9 @@ TEST (PadWaveform, BinsHoldTheSquareRootOfTheirShareOfTheLoudestBin)
     Sound sound;
     sound.samples = { std::vector<float> (240, 0.0f) };
     auto& s = sound.samples[0];
-    s[0] = -0.5f; // bin 0
-    s[1] = 0.25f; // bin 0 too, quieter
-    s[2] = 0.125f; // bin 1
+    s[0] = -0.5f;   // bin 0
+    s[1] = 0.25f;   // bin 0 too, quieter
+    s[2] = 0.125f;  // bin 1
     s[239] = 0.02f; // bin 119
     const auto peaks = computePadPeaks (sound);
     EXPECT_FLOAT_EQ (peaks[0], 1.0f);

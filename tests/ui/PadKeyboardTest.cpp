@@ -51,9 +51,9 @@ TEST (PadKeyboard, EachPadKeyIsHeldOnItsOwn)
 TEST (PadKeyboard, ModifiersAndOtherKeysAreNotPadKeys)
 {
     PadKeyboard keys;
-    for (const auto& press : { key ('Z', juce::ModifierKeys::shiftModifier), key ('Z', juce::ModifierKeys::ctrlModifier),
-                               key ('Z', juce::ModifierKeys::altModifier), key ('B'), key ('5'),
-                               key (juce::KeyPress::spaceKey), key (juce::KeyPress::leftKey) })
+    for (const auto& press : { key ('Z', juce::ModifierKeys::shiftModifier),
+                               key ('Z', juce::ModifierKeys::ctrlModifier), key ('Z', juce::ModifierKeys::altModifier),
+                               key ('B'), key ('5'), key (juce::KeyPress::spaceKey), key (juce::KeyPress::leftKey) })
     {
         const auto result = keys.press (press);
         EXPECT_FALSE (result.consumed) << press.getTextDescription();

@@ -36,7 +36,7 @@ namespace
     float distance (juce::Colour a, juce::Colour b)
     {
         return std::abs (a.getFloatRed() - b.getFloatRed()) + std::abs (a.getFloatGreen() - b.getFloatGreen())
-               + std::abs (a.getFloatBlue() - b.getFloatBlue());
+             + std::abs (a.getFloatBlue() - b.getFloatBlue());
     }
 } // namespace
 

@@ -107,8 +107,21 @@ inline juce::MouseEvent mouseAt (juce::Component& c, float x, float y,
                                  juce::ModifierKeys mods = juce::ModifierKeys (juce::ModifierKeys::leftButtonModifier))
 {
     const auto now = juce::Time::getCurrentTime();
-    return { juce::Desktop::getInstance().getMainMouseSource(), { x, y }, mods, 1.0f, 0.0f, 0.0f, 0.0f, 0.0f, &c, &c,
-             now, { x, y }, now, 1, false };
+    return { juce::Desktop::getInstance().getMainMouseSource(),
+             { x, y },
+             mods,
+             1.0f,
+             0.0f,
+             0.0f,
+             0.0f,
+             0.0f,
+             &c,
+             &c,
+             now,
+             { x, y },
+             now,
+             1,
+             false };
 }
 
 // The component painted over the editor's background colour.

@@ -50,10 +50,10 @@ TEST (RackValues, EachKnobPrintsItsUnit)
         double value;
         const char* text;
     };
-    for (const auto& c : { Case { "echoTime", 3.0, "3/16" }, Case { "bits", 7.0, "7 bit" }, Case { "hold", 6.0, "6 smp" },
-                           Case { "delayMs", 284.6, "285 ms" }, Case { "tail", 1.15, "1.15 s" },
-                           Case { "tail", 4.0, "4.00 s" }, Case { "drive", 22.4, "22%" }, Case { "hallMix", 38.0, "38%" },
-                           Case { "echoFeedback", 84.6, "85%" } })
+    for (const auto& c :
+         { Case { "echoTime", 3.0, "3/16" }, Case { "bits", 7.0, "7 bit" }, Case { "hold", 6.0, "6 smp" },
+           Case { "delayMs", 284.6, "285 ms" }, Case { "tail", 1.15, "1.15 s" }, Case { "tail", 4.0, "4.00 s" },
+           Case { "drive", 22.4, "22%" }, Case { "hallMix", 38.0, "38%" }, Case { "echoFeedback", 84.6, "85%" } })
         EXPECT_EQ (rackValueText (c.id, c.value), c.text) << c.id;
 }
 
@@ -230,8 +230,8 @@ TEST_F (RackPanelTest, TheTrackLineIsDrawnInTheTracksColour)
             {
                 const auto p = image.getPixelAt (x, y);
                 count += std::abs (p.getRed() - colour.getRed()) + std::abs (p.getGreen() - colour.getGreen())
-                             + std::abs (p.getBlue() - colour.getBlue())
-                         < 24;
+                           + std::abs (p.getBlue() - colour.getBlue())
+                       < 24;
             }
         return count;
     };

@@ -21,8 +21,15 @@ TEST (KnobImage, IsTransparentOutsideItsCircle)
     ASSERT_EQ (knob.getWidth(), 128);
     ASSERT_EQ (knob.getHeight(), 128);
     ASSERT_TRUE (knob.hasAlphaChannel());
-    for (const auto& corner : { juce::Point<int> (0, 0), { 127, 0 }, { 0, 127 }, { 127, 127 }, { 0, 64 }, { 127, 64 },
-                                { 64, 0 }, { 64, 127 }, { 18, 18 } })
+    for (const auto& corner : { juce::Point<int> (0, 0),
+                                { 127, 0 },
+                                { 0, 127 },
+                                { 127, 127 },
+                                { 0, 64 },
+                                { 127, 64 },
+                                { 64, 0 },
+                                { 64, 127 },
+                                { 18, 18 } })
         EXPECT_EQ (knob.getPixelAt (corner.x, corner.y).getAlpha(), 0) << corner.toString();
 }
 

@@ -2,10 +2,10 @@
 
 #include "clips/AudioRegion.h"
 #include "library/Programs.h"
-#include "ui/Editor.h"
-#include "ui/LevelMeters.h"
 #include "ui/Drawing.h"
+#include "ui/Editor.h"
 #include "ui/Fonts.h"
+#include "ui/LevelMeters.h"
 #include "ui/Palette.h"
 
 namespace quarn::testing
@@ -169,7 +169,10 @@ TEST_F (SurfaceTest, SyncButtonAndTransportFollowThePattern)
     EXPECT_EQ (surface.header.sync.getButtonText(), "MIDI only");
     EXPECT_FALSE (surface.header.play.isEnabled());
     EXPECT_FALSE (surface.header.rec.isEnabled());
-    processor.edit ([] (Sequence& s) { s.midiOnly = false; s.host = false; });
+    processor.edit ([] (Sequence& s) {
+        s.midiOnly = false;
+        s.host = false;
+    });
     surface.timerCallback();
     EXPECT_EQ (surface.header.sync.getButtonText(), "Internal");
     EXPECT_TRUE (surface.header.play.isEnabled());
@@ -286,11 +289,16 @@ TEST (StepKnobTable, LabelsRangesAndTextsPerView)
         const char* text;
     };
     const Row rows[] {
-        { 0, 0, "Velocity", 1, 127, 100, "100" },     { 0, 1, "Probability", 0, 100, 55, "55%" },
-        { 0, 2, "Micro Shift", -45, 45, 12, "+12 ms" }, { 0, 2, "Micro Shift", -45, 45, -3, "-3 ms" },
-        { 0, 2, "Micro Shift", -45, 45, 0, "0 ms" },  { 0, 3, "Ratchet", 1, 8, 4, "4x" },
-        { 1, 0, "Pitch", 0, 127, 60, "60" },          { 1, 1, "Velocity", 1, 127, 7, "7" },
-        { 1, 2, "Length", 1, 16, 1, "1 step" },       { 1, 2, "Length", 1, 16, 3, "3 steps" },
+        { 0, 0, "Velocity", 1, 127, 100, "100" },
+        { 0, 1, "Probability", 0, 100, 55, "55%" },
+        { 0, 2, "Micro Shift", -45, 45, 12, "+12 ms" },
+        { 0, 2, "Micro Shift", -45, 45, -3, "-3 ms" },
+        { 0, 2, "Micro Shift", -45, 45, 0, "0 ms" },
+        { 0, 3, "Ratchet", 1, 8, 4, "4x" },
+        { 1, 0, "Pitch", 0, 127, 60, "60" },
+        { 1, 1, "Velocity", 1, 127, 7, "7" },
+        { 1, 2, "Length", 1, 16, 1, "1 step" },
+        { 1, 2, "Length", 1, 16, 3, "3 steps" },
     };
     for (const auto& r : rows)
     {
@@ -306,8 +314,8 @@ TEST (StepKnobTable, VisibilityPerView)
 {
     // knob, view, tracks, clip -> visible
     const std::tuple<int, int, int, bool, bool> rows[] {
-        { 0, 0, 4, false, true }, { 3, 0, 4, false, true }, { 0, 0, 4, true, false }, { 3, 0, 4, true, false },
-        { 0, 1, 4, false, true }, { 2, 1, 4, false, true }, { 3, 1, 4, false, false }, { 0, 1, 0, false, false },
+        { 0, 0, 4, false, true },  { 3, 0, 4, false, true },  { 0, 0, 4, true, false },  { 3, 0, 4, true, false },
+        { 0, 1, 4, false, true },  { 2, 1, 4, false, true },  { 3, 1, 4, false, false }, { 0, 1, 0, false, false },
         { 0, 0, 0, false, false }, { 0, 2, 4, false, false }, { 1, 3, 4, true, false },
     };
     for (const auto& [knob, view, tracks, clip, visible] : rows)

@@ -38,13 +38,16 @@ juce::Array<juce::AudioProcessorParameter*> ownParameters (juce::AudioPluginInst
 
 juce::String modulePath (const juce::String& bundlePath)
 {
-   #if JUCE_WINDOWS
+#if JUCE_WINDOWS
     // JUCE's VST3 format on Windows loads the module file itself, not the
     // bundle folder around it: a host finds the DLL in the bundle layout.
     const juce::File bundle (bundlePath);
     if (bundle.isDirectory())
-        return bundle.getChildFile ("Contents").getChildFile ("x86_64-win").getChildFile (bundle.getFileName()).getFullPathName();
-   #endif
+        return bundle.getChildFile ("Contents")
+            .getChildFile ("x86_64-win")
+            .getChildFile (bundle.getFileName())
+            .getFullPathName();
+#endif
     return bundlePath;
 }
 
@@ -96,20 +99,34 @@ bool checkParameters (const juce::String& bundlePath)
     bool ok = true;
     ok &= expect (own.size() == 3099, "own parameters: " + juce::String (own.size()));
     const int extras = (instance.getBypassParameter() != nullptr ? 1 : 0) + (instance.getNumPrograms() > 1 ? 1 : 0);
-    ok &= expect (all.size() == own.size() + extras, "total with bypass and program list: " + juce::String (all.size()));
+    ok &= expect (all.size() == own.size() + extras,
+                  "total with bypass and program list: " + juce::String (all.size()));
     ok &= expect (instance.getNumPrograms() >= 13 && instance.getProgramName (12) == "Copper Relay",
                   "programs: " + juce::String (instance.getNumPrograms()) + ", 12 = " + instance.getProgramName (12));
     if (own.size() != 3099)
         return false;
 
     const std::pair<int, const char*> expected[] = {
-        { 0, "Lane 1 Tune" },          { 2, "Lane 1 Volume" },        { 17, "Lane 6 Volume" },
-        { 18, "Drive" },               { 27, "Internal Tempo" },      { 28, "Lane 1 Drive Send" },
-        { 33, "Lane 1 solo" },         { 64, "Lane 7 Tune" },         { 144, "Lane 15 solo" },
-        { 145, "Echo Sixteenths" },    { 152, "crushOn" },            { 153, "Lane 16 Tune" },
-        { 2321, "Lane 256 solo" },     { 2322, "Lane 1 Delay Send" }, { 2833, "Lane 256 Reverb Send" },
-        { 2834, "Stereo Delay Time" }, { 2841, "reverbOn" },          { 2842, "Lane 1 Pan" },
-        { 3097, "Lane 256 Pan" },      { 3098, "Master Punch" },
+        { 0, "Lane 1 Tune" },
+        { 2, "Lane 1 Volume" },
+        { 17, "Lane 6 Volume" },
+        { 18, "Drive" },
+        { 27, "Internal Tempo" },
+        { 28, "Lane 1 Drive Send" },
+        { 33, "Lane 1 solo" },
+        { 64, "Lane 7 Tune" },
+        { 144, "Lane 15 solo" },
+        { 145, "Echo Sixteenths" },
+        { 152, "crushOn" },
+        { 153, "Lane 16 Tune" },
+        { 2321, "Lane 256 solo" },
+        { 2322, "Lane 1 Delay Send" },
+        { 2833, "Lane 256 Reverb Send" },
+        { 2834, "Stereo Delay Time" },
+        { 2841, "reverbOn" },
+        { 2842, "Lane 1 Pan" },
+        { 3097, "Lane 256 Pan" },
+        { 3098, "Master Punch" },
     };
     for (const auto& [index, name] : expected)
         ok &= expect (nameOf (own[index]) == name, "parameter " + juce::String (index) + ": " + nameOf (own[index]));

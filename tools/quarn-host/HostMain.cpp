@@ -7,10 +7,11 @@
 
 namespace
 {
-const char* usage = "usage: quarn-host <check> <path to .vst3 bundle>\n"
-                    "       quarn-host render <path to .vst3 bundle> <output .wav>\n"
-                    "checks: info parameters state silence programs processing automation fuzz\n"
-                    "        restore background-state program-sync parameter-threads prepare allocations";
+const char* usage =
+    "usage: quarn-host <check> <path to .vst3 bundle>\n"
+    "       quarn-host render <path to .vst3 bundle> <output .wav>\n"
+    "checks: info parameters state silence programs processing automation fuzz\n"
+    "        restore background-state program-sync parameter-threads prepare allocations";
 
 using Check = bool (*) (const juce::String&);
 const std::pair<const char*, Check> checks[] = {

@@ -12,7 +12,8 @@ namespace
     // What the host shows of each of the plug-in's parameters, against the
     // same state restored into a second instance (a restore re-reads every
     // value, so that instance shows the saved state's values).
-    bool hostShowsTheSavedState (juce::AudioPluginInstance& plugin, const juce::String& bundlePath, const juce::String& what)
+    bool hostShowsTheSavedState (juce::AudioPluginInstance& plugin, const juce::String& bundlePath,
+                                 const juce::String& what)
     {
         juce::MemoryBlock saved;
         plugin.getStateInformation (saved);
@@ -31,15 +32,15 @@ namespace
             if (std::abs (shown[i]->getValue() - wanted[i]->getValue()) <= 1.0e-4f)
                 continue;
             if (wrong++ == 0)
-                first = ", first: " + shown[i]->getName (64) + " shows " + shown[i]->getCurrentValueAsText() + ", saved "
-                      + wanted[i]->getCurrentValueAsText();
+                first = ", first: " + shown[i]->getName (64) + " shows " + shown[i]->getCurrentValueAsText()
+                      + ", saved " + wanted[i]->getCurrentValueAsText();
             if (wrong <= 6)
                 std::cout << "    " << shown[i]->getName (64) << ": host " << shown[i]->getCurrentValueAsText()
                           << ", plug-in " << wanted[i]->getCurrentValueAsText() << std::endl;
         }
-        return expect (wrong == 0 && shown.size() == wanted.size(),
-                       what + ": host values equal the saved state for " + juce::String (shown.size() - wrong) + " of "
-                           + juce::String (shown.size()) + first);
+        return expect (wrong == 0 && shown.size() == wanted.size(), what + ": host values equal the saved state for "
+                                                                        + juce::String (shown.size() - wrong) + " of "
+                                                                        + juce::String (shown.size()) + first);
     }
 
     int programNamed (juce::AudioPluginInstance& plugin, const juce::String& name)

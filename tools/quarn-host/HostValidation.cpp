@@ -149,8 +149,8 @@ bool validateProcessing (const juce::String& bundlePath)
             const int blocks = std::max (16, (int) (rate * 0.5) / frames);
             driver.run (blocks, frames, signal);
             plugin->releaseResources();
-            ok &= expect (signal.clean(), juce::String (rate) + " Hz, " + juce::String (frames) + " frames: "
-                                              + signal.describe());
+            ok &= expect (signal.clean(),
+                          juce::String (rate) + " Hz, " + juce::String (frames) + " frames: " + signal.describe());
         }
     }
     return ok;
@@ -174,7 +174,8 @@ bool validateAutomation (const juce::String& bundlePath)
         params[random.nextInt (params.size())]->setValueNotifyingHost (random.nextFloat());
         driver.block (256, signal);
     }
-    return expect (signal.clean(), "automation of " + juce::String (params.size()) + " parameters: " + signal.describe());
+    return expect (signal.clean(),
+                   "automation of " + juce::String (params.size()) + " parameters: " + signal.describe());
 }
 
 bool validateParameterFuzz (const juce::String& bundlePath)
@@ -273,8 +274,10 @@ namespace
             stopTimer();
             background.join();
             audio.join();
-            const bool ok = expect (signal.clean(), "100 state saves and restores on a background thread while "
-                                                    "processing: " + signal.describe());
+            const bool ok = expect (signal.clean(),
+                                    "100 state saves and restores on a background thread while "
+                                    "processing: "
+                                        + signal.describe());
             auto report = std::move (finished);
             delete this;
             report (ok);
@@ -328,8 +331,8 @@ bool validateParameterThreads (const juce::String& bundlePath)
         ++writes;
     }
     audio.join();
-    return expect (signal.clean(), "500 blocks with " + juce::String (writes) + " concurrent message-thread writes: "
-                                       + signal.describe());
+    return expect (signal.clean(), "500 blocks with " + juce::String (writes)
+                                       + " concurrent message-thread writes: " + signal.describe());
 }
 
 bool validatePrepareCycles (const juce::String& bundlePath)

@@ -77,14 +77,14 @@ RenderLength renderLength (Processor& processor, const RenderOptions& options)
 
 namespace
 {
-std::unique_ptr<juce::AudioFormat> formatFor (const juce::File& file)
-{
-    if (file.hasFileExtension ("wav"))
-        return std::make_unique<juce::WavAudioFormat>();
-    if (file.hasFileExtension ("flac"))
-        return std::make_unique<juce::FlacAudioFormat>();
-    return nullptr;
-}
+    std::unique_ptr<juce::AudioFormat> formatFor (const juce::File& file)
+    {
+        if (file.hasFileExtension ("wav"))
+            return std::make_unique<juce::WavAudioFormat>();
+        if (file.hasFileExtension ("flac"))
+            return std::make_unique<juce::FlacAudioFormat>();
+        return nullptr;
+    }
 } // namespace
 
 OutputFile::OutputFile (const juce::File& file, double sampleRate, int bits) : target (file)

@@ -16,8 +16,8 @@ namespace quarn::render
 {
 namespace
 {
-constexpr int width = 40;
-constexpr double firstDrawAfterMs = 500.0, redrawEveryMs = 100.0;
+    constexpr int width = 40;
+    constexpr double firstDrawAfterMs = 500.0, redrawEveryMs = 100.0;
 } // namespace
 
 ProgressBar::ProgressBar (int64_t totalFrames, double sampleRate, bool wanted)

@@ -43,7 +43,8 @@ int renderFile (const RenderOptions& options)
     const double seconds = (double) length.total() / options.sampleRate;
     const double took = (juce::Time::getMillisecondCounterHiRes() - started) / 1000.0;
     if (! options.quiet)
-        std::cerr << "quarn-render: " << juce::String (seconds, 2) << " s at " << juce::String (currentTempo (processor), 1) << " BPM, peak "
+        std::cerr << "quarn-render: " << juce::String (seconds, 2) << " s at "
+                  << juce::String (currentTempo (processor), 1) << " BPM, peak "
                   << juce::String (juce::Decibels::gainToDecibels (result.peak), 1) << " dBFS, "
                   << juce::roundToInt (seconds / std::max (took, 1.0e-6)) << "x real time" << std::endl;
     std::cout << options.out.getFullPathName() << std::endl;

@@ -24,85 +24,87 @@ const char* const usageText =
 
 namespace
 {
-bool isNumber (const juce::String& text)
-{
-    return text.isNotEmpty() && text.containsOnly ("0123456789.") && text.indexOfChar ('.') == text.lastIndexOfChar ('.');
-}
+    bool isNumber (const juce::String& text)
+    {
+        return text.isNotEmpty() && text.containsOnly ("0123456789.")
+            && text.indexOfChar ('.') == text.lastIndexOfChar ('.');
+    }
 
-// A number within [low, high], or nullopt.
-std::optional<double> numberIn (const juce::String& text, double low, double high)
-{
-    if (! isNumber (text))
-        return std::nullopt;
-    const double value = text.getDoubleValue();
-    if (value < low || value > high)
-        return std::nullopt;
-    return value;
-}
+    // A number within [low, high], or nullopt.
+    std::optional<double> numberIn (const juce::String& text, double low, double high)
+    {
+        if (! isNumber (text))
+            return std::nullopt;
+        const double value = text.getDoubleValue();
+        if (value < low || value > high)
+            return std::nullopt;
+        return value;
+    }
 
-juce::String applyValue (RenderOptions& o, const juce::String& name, const juce::String& value, const juce::File& here)
-{
-    const auto bad = [&name, &value] (const char* range) {
-        return "the value of " + name + " must be " + range + ", not \"" + value + "\"";
-    };
-    if (name == "--program")
-        o.program = value;
-    else if (name == "--preset")
-        o.preset = here.getChildFile (value);
-    else if (name == "--out")
-        o.out = here.getChildFile (value);
-    else if (name == "--midi")
-        o.midi = here.getChildFile (value);
-    else if (name == "--bars")
+    juce::String applyValue (RenderOptions& o, const juce::String& name, const juce::String& value,
+                             const juce::File& here)
     {
-        if (! (o.bars = numberIn (value, 0.0625, 100000.0)))
-            return bad ("a number of bars from 0.0625");
+        const auto bad = [&name, &value] (const char* range) {
+            return "the value of " + name + " must be " + range + ", not \"" + value + "\"";
+        };
+        if (name == "--program")
+            o.program = value;
+        else if (name == "--preset")
+            o.preset = here.getChildFile (value);
+        else if (name == "--out")
+            o.out = here.getChildFile (value);
+        else if (name == "--midi")
+            o.midi = here.getChildFile (value);
+        else if (name == "--bars")
+        {
+            if (! (o.bars = numberIn (value, 0.0625, 100000.0)))
+                return bad ("a number of bars from 0.0625");
+        }
+        else if (name == "--seconds")
+        {
+            if (! (o.seconds = numberIn (value, 0.001, 86400.0)))
+                return bad ("a number of seconds up to 86400");
+        }
+        else if (name == "--bpm")
+        {
+            if (! (o.bpm = numberIn (value, 40.0, 260.0)))
+                return bad ("a tempo from 40 to 260");
+        }
+        else if (name == "--rate")
+        {
+            const auto rate = numberIn (value, 8000.0, 384000.0);
+            if (! rate)
+                return bad ("a sample rate from 8000 to 384000");
+            o.sampleRate = *rate;
+        }
+        else if (name == "--block")
+        {
+            const auto block = numberIn (value, 16.0, 8192.0);
+            if (! block || value.containsChar ('.'))
+                return bad ("a whole number of frames from 16 to 8192");
+            o.blockSize = (int) *block;
+        }
+        else if (name == "--bits")
+        {
+            if (value != "16" && value != "24" && value != "32")
+                return bad ("16, 24 or 32");
+            o.bits = value.getIntValue();
+        }
+        else
+            return "unknown option " + name + " (see --help)";
+        return {};
     }
-    else if (name == "--seconds")
-    {
-        if (! (o.seconds = numberIn (value, 0.001, 86400.0)))
-            return bad ("a number of seconds up to 86400");
-    }
-    else if (name == "--bpm")
-    {
-        if (! (o.bpm = numberIn (value, 40.0, 260.0)))
-            return bad ("a tempo from 40 to 260");
-    }
-    else if (name == "--rate")
-    {
-        const auto rate = numberIn (value, 8000.0, 384000.0);
-        if (! rate)
-            return bad ("a sample rate from 8000 to 384000");
-        o.sampleRate = *rate;
-    }
-    else if (name == "--block")
-    {
-        const auto block = numberIn (value, 16.0, 8192.0);
-        if (! block || value.containsChar ('.'))
-            return bad ("a whole number of frames from 16 to 8192");
-        o.blockSize = (int) *block;
-    }
-    else if (name == "--bits")
-    {
-        if (value != "16" && value != "24" && value != "32")
-            return bad ("16, 24 or 32");
-        o.bits = value.getIntValue();
-    }
-    else
-        return "unknown option " + name + " (see --help)";
-    return {};
-}
 
-juce::String checkCombination (const RenderOptions& o)
-{
-    if (o.program.isNotEmpty() && o.preset != juce::File())
-        return "give either --program or --preset, not both";
-    if (o.bars && o.seconds)
-        return "give either --bars or --seconds, not both";
-    if (! o.help && ! o.list && o.out == juce::File())
-        return "no output file: give --out FILE.wav or FILE.flac (see --help)";
-    return {};
-}
+    juce::String checkCombination (const RenderOptions& o)
+    {
+        if (o.program.isNotEmpty() && o.preset != juce::File())
+            return "give either --program or --preset, not both";
+        if (o.bars && o.seconds)
+            return "give either --bars or --seconds, not both";
+        if (! o.help && ! o.list && o.out == juce::File())
+            return "no output file: give --out FILE.wav or FILE.flac (see --help)";
+        return {};
+    }
 } // namespace
 
 ParsedOptions parseOptions (const juce::StringArray& args, const juce::File& here)

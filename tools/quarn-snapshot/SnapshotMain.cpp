@@ -20,8 +20,10 @@ struct ViewShot
     const char* name;
 };
 
-constexpr ViewShot views[] { { EditSession::stepsView, "steps" }, { EditSession::midiView, "midi" },
-                             { EditSession::padsView, "pads" }, { EditSession::audioView, "audio" } };
+constexpr ViewShot views[] { { EditSession::stepsView, "steps" },
+                             { EditSession::midiView, "midi" },
+                             { EditSession::padsView, "pads" },
+                             { EditSession::audioView, "audio" } };
 constexpr juce::Point<int> sizes[] { { 1280, 800 }, { 1920, 800 }, { 1024, 640 } };
 
 bool writePng (const juce::Image& image, const juce::File& file)

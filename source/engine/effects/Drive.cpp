@@ -65,7 +65,7 @@ Drive::Output Drive::process (Stereo send, Stereo intoRoom) noexcept
 bool Drive::isSettled() const noexcept
 {
     for (float s : state)
-        if (!(std::abs (s) < 1.0e-14f))
+        if (! (std::abs (s) < 1.0e-14f))
             return false;
     return true;
 }

@@ -43,15 +43,15 @@ bool Hall::setControls (float hallSize, float hallDamp) noexcept
 void Hall::renderChunk (float* left, float* right, int frames) noexcept
 {
     const float in = ActivityGate::peak (left, right, frames);
-    if (!gate.needsProcessing (in))
+    if (! gate.needsProcessing (in))
         return;
     process (left, right, frames);
     const float out = ActivityGate::peak (left, right, frames);
     gate.processed (in, out, frames);
     if (in > 0.0f)
         framesWithoutInput = 0;
-    else if ((framesWithoutInput = std::min (residueFrames, framesWithoutInput + frames)) == residueFrames
-             && out > 0.0f && out < residueLevel)
+    else if ((framesWithoutInput = std::min (residueFrames, framesWithoutInput + frames)) == residueFrames && out > 0.0f
+             && out < residueLevel)
         reverb.reset();
 }
 } // namespace quarn

@@ -112,7 +112,7 @@ void Room::advance (int frames) noexcept
 void Room::renderChunk (float* left, float* right, int frames) noexcept
 {
     const float in = ActivityGate::peak (left, right, frames);
-    if (!gate.needsProcessing (in))
+    if (! gate.needsProcessing (in))
     {
         advance (frames);
         return;

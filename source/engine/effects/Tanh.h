@@ -3,8 +3,8 @@
 #include <cmath>
 
 #if defined(__SSE2__) || defined(_M_X64) || (defined(_M_IX86_FP) && _M_IX86_FP >= 2)
-    #include <emmintrin.h>
-    #define QUARN_TANH_SSE2 1
+#include <emmintrin.h>
+#define QUARN_TANH_SSE2 1
 #endif
 
 namespace quarn

@@ -9,7 +9,7 @@ namespace quarn
 inline float softClip (float x) noexcept
 {
     const float magnitude = std::abs (x);
-    if (!(magnitude > 0.8f))
+    if (! (magnitude > 0.8f))
         return x;
     return std::copysign (0.8f + 0.199f * std::tanh ((magnitude - 0.8f) / 0.199f), x);
 }

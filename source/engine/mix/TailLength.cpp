@@ -30,7 +30,8 @@ namespace
 {
     bool anyAboveZero (const std::array<ParameterCache::Value, maxTracks>& values) noexcept
     {
-        return std::any_of (values.begin(), values.end(), [] (auto v) { return v != nullptr && ParameterCache::read (v) > 0.0f; });
+        return std::any_of (values.begin(), values.end(),
+                            [] (auto v) { return v != nullptr && ParameterCache::read (v) > 0.0f; });
     }
 } // namespace
 

@@ -63,7 +63,8 @@ TEST_P (DriveTone, CoefficientIsAOnePoleAtTheCutoff)
 
 INSTANTIATE_TEST_SUITE_P (Cutoffs, DriveTone,
                           ::testing::Values (ToneCase { 0.0f, 48000.0, 320.0 }, ToneCase { 100.0f, 48000.0, 18020.0 },
-                                             ToneCase { 50.0f, 44100.0, 4745.0 }, ToneCase { 100.0f, 192000.0, 18020.0 },
+                                             ToneCase { 50.0f, 44100.0, 4745.0 },
+                                             ToneCase { 100.0f, 192000.0, 18020.0 },
                                              ToneCase { 0.0f, 22050.0, 320.0 }));
 
 TEST (Drive, SendAndRoomPathsKeepTheirOwnStates)
@@ -91,7 +92,7 @@ TEST (Drive, SettlesAfterTheInputStops)
     EXPECT_TRUE (drive.isSettled());
     drive.process ({}, { 1.0f, 0.0f });
     EXPECT_FALSE (drive.isSettled());
-    for (int i = 0; i < 48000 && !drive.isSettled(); ++i)
+    for (int i = 0; i < 48000 && ! drive.isSettled(); ++i)
         drive.process ({}, {});
     EXPECT_TRUE (drive.isSettled());
     drive.process ({ 0.0f, 0.3f }, {});
@@ -119,7 +120,8 @@ namespace
 TEST (Tanh, MatchesTheLibraryWithinAFewUlps)
 {
     for (float x = -12.0f; x < 12.0f; x += 0.000731f)
-        ASSERT_NEAR (quarn::tanhFast (x), std::tanh ((double) x), 4e-7 * std::abs (std::tanh ((double) x)) + 1e-38) << x;
+        ASSERT_NEAR (quarn::tanhFast (x), std::tanh ((double) x), 4e-7 * std::abs (std::tanh ((double) x)) + 1e-38)
+            << x;
     for (float x = 1e-30f; x < 1.0f; x *= 1.1f)
         ASSERT_NEAR (quarn::tanhFast (-x), -std::tanh ((double) x), 4e-7 * std::tanh ((double) x)) << x;
     EXPECT_EQ (quarn::tanhFast (0.0f), 0.0f);

@@ -26,7 +26,9 @@ struct Settings
 // The product's defaults, and the fastest-decaying extremes (the shortest lines
 // with the most feedback), which reach the smallest values soonest.
 constexpr Settings defaults { 22.0f, 62.0f, 7.0f, 6.0f, 3.0f, 124.0, 38.0f, 285.0f, 36.0f, 55.0f, 1.15f, 72.0f, 42.0f };
-constexpr Settings extremes { 100.0f, 0.0f, 16.0f, 32.0f, 1.0f, 1.0e7, 85.0f, 0.001f, 85.0f, 0.0f, 0.15f, 0.0f, 100.0f };
+constexpr Settings extremes {
+    100.0f, 0.0f, 16.0f, 32.0f, 1.0f, 1.0e7, 85.0f, 0.001f, 85.0f, 0.0f, 0.15f, 0.0f, 100.0f
+};
 
 struct Rack
 {
@@ -122,8 +124,9 @@ TEST_P (EffectsRealTime, OutputStaysCleanAndNothingAllocates)
 }
 
 INSTANTIATE_TEST_SUITE_P (RatesAndBlocks, EffectsRealTime,
-                          ::testing::Values (RunCase { 22050.0, 1 }, RunCase { 44100.0, 4096 }, RunCase { 48000.0, 256 },
-                                             RunCase { 48000.0, 37 }, RunCase { 88200.0, 1000 }, RunCase { 96000.0, 64 },
+                          ::testing::Values (RunCase { 22050.0, 1 }, RunCase { 44100.0, 4096 },
+                                             RunCase { 48000.0, 256 }, RunCase { 48000.0, 37 },
+                                             RunCase { 88200.0, 1000 }, RunCase { 96000.0, 64 },
                                              RunCase { 192000.0, 4096 }, RunCase { 192000.0, 1 }));
 
 TEST (EffectsRealTime, IdleAdvancesDoNotAllocate)

@@ -33,7 +33,8 @@ TEST (Punch, LiftsOrSoftensAttacksAndLeavesSteadyLevels)
         for (int i = 0; i < 48; ++i) // the first millisecond of a step to 0.5
             attack = punch.process (0.5f, 0.5f, k);
         const float scale = k > 0.0f ? 1.35f : 0.9f;
-        const float transient = std::max (punch.fastEnvelope() - punch.slowEnvelope(), 0.0f) / (punch.fastEnvelope() + 0.003f);
+        const float transient = std::max (punch.fastEnvelope() - punch.slowEnvelope(), 0.0f)
+                              / (punch.fastEnvelope() + 0.003f);
         EXPECT_FLOAT_EQ (attack, 1.0f + transient * k * scale);
         EXPECT_GT (std::abs (attack - 1.0f), 0.1f * std::abs (k)) << k;
 

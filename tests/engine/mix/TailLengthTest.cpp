@@ -55,58 +55,67 @@ const double r85 = 1.0 + std::log (0.001) / std::log (0.85);
 
 INSTANTIATE_TEST_SUITE_P (
     Cases, TailRule,
-    ::testing::Values (
-        TailCase { "default mix, no sends", [] (TailSettings&) {}, 7.0 },
-        TailCase { "a reverb send", [] (TailSettings& s) { s.anyReverbSend = true; }, 15.0 },
-        TailCase { "reverb send, hall off", [] (TailSettings& s) { s.anyReverbSend = true; s.reverbOn = false; }, 7.0 },
-        TailCase { "reverb send, no hall mix", [] (TailSettings& s) { s.anyReverbSend = true; s.hallMix = 0.0f; }, 7.0 },
-        TailCase { "short echo", [] (TailSettings& s) { s.anyEchoSend = true; }, 7.0 },
-        TailCase { "long echo",
-                   [] (TailSettings& s) {
-                       s.anyEchoSend = true;
-                       s.echoTime = 8.0f;
-                       s.echoFeedback = 85.0f;
-                       s.tempo = 40.0;
-                   },
-                   r85 * 8.0 * 15.0 / 40.0 },
-        TailCase { "echo below 10 BPM counts as 10",
-                   [] (TailSettings& s) {
-                       s.anyEchoSend = true;
-                       s.echoTime = 8.0f;
-                       s.echoFeedback = 0.0f;
-                       s.tempo = 2.0;
-                   },
-                   12.0 },
-        TailCase { "long echo switched off",
-                   [] (TailSettings& s) {
-                       s.anyEchoSend = true;
-                       s.echoFeedback = 85.0f;
-                       s.tempo = 40.0;
-                       s.echoOn = false;
-                   },
-                   7.0 },
-        TailCase { "long delay",
-                   [] (TailSettings& s) {
-                       s.anyDelaySend = true;
-                       s.delayMs = 1600.0f;
-                       s.delayFeedback = 85.0f;
-                   },
-                   1.6 * r85 },
-        TailCase { "long delay and reverb",
-                   [] (TailSettings& s) {
-                       s.anyDelaySend = s.anyReverbSend = true;
-                       s.delayMs = 1600.0f;
-                       s.delayFeedback = 85.0f;
-                   },
-                   1.6 * r85 },
-        TailCase { "long delay, no delay mix",
-                   [] (TailSettings& s) {
-                       s.anyDelaySend = true;
-                       s.delayMs = 1600.0f;
-                       s.delayFeedback = 85.0f;
-                       s.delayMix = 0.0f;
-                   },
-                   7.0 }));
+    ::testing::Values (TailCase { "default mix, no sends", [] (TailSettings&) {}, 7.0 },
+                       TailCase { "a reverb send", [] (TailSettings& s) { s.anyReverbSend = true; }, 15.0 },
+                       TailCase { "reverb send, hall off",
+                                  [] (TailSettings& s) {
+                                      s.anyReverbSend = true;
+                                      s.reverbOn = false;
+                                  },
+                                  7.0 },
+                       TailCase { "reverb send, no hall mix",
+                                  [] (TailSettings& s) {
+                                      s.anyReverbSend = true;
+                                      s.hallMix = 0.0f;
+                                  },
+                                  7.0 },
+                       TailCase { "short echo", [] (TailSettings& s) { s.anyEchoSend = true; }, 7.0 },
+                       TailCase { "long echo",
+                                  [] (TailSettings& s) {
+                                      s.anyEchoSend = true;
+                                      s.echoTime = 8.0f;
+                                      s.echoFeedback = 85.0f;
+                                      s.tempo = 40.0;
+                                  },
+                                  r85 * 8.0 * 15.0 / 40.0 },
+                       TailCase { "echo below 10 BPM counts as 10",
+                                  [] (TailSettings& s) {
+                                      s.anyEchoSend = true;
+                                      s.echoTime = 8.0f;
+                                      s.echoFeedback = 0.0f;
+                                      s.tempo = 2.0;
+                                  },
+                                  12.0 },
+                       TailCase { "long echo switched off",
+                                  [] (TailSettings& s) {
+                                      s.anyEchoSend = true;
+                                      s.echoFeedback = 85.0f;
+                                      s.tempo = 40.0;
+                                      s.echoOn = false;
+                                  },
+                                  7.0 },
+                       TailCase { "long delay",
+                                  [] (TailSettings& s) {
+                                      s.anyDelaySend = true;
+                                      s.delayMs = 1600.0f;
+                                      s.delayFeedback = 85.0f;
+                                  },
+                                  1.6 * r85 },
+                       TailCase { "long delay and reverb",
+                                  [] (TailSettings& s) {
+                                      s.anyDelaySend = s.anyReverbSend = true;
+                                      s.delayMs = 1600.0f;
+                                      s.delayFeedback = 85.0f;
+                                  },
+                                  1.6 * r85 },
+                       TailCase { "long delay, no delay mix",
+                                  [] (TailSettings& s) {
+                                      s.anyDelaySend = true;
+                                      s.delayMs = 1600.0f;
+                                      s.delayFeedback = 85.0f;
+                                      s.delayMix = 0.0f;
+                                  },
+                                  7.0 }));
 
 TEST (TailLength, ReadsTheSendsOfEveryTrack)
 {
