@@ -1,5 +1,7 @@
 #include "ui/PianoRollControls.h"
 
+#include "ui/SurfaceLayout.h"
+
 #include <algorithm>
 
 namespace quarn
@@ -56,12 +58,11 @@ void PianoRollControls::addTo (juce::Component& parent)
 
 void PianoRollControls::layout (int surfaceWidth)
 {
-    const int extra = std::max (0, surfaceWidth - 1280);
-    const int rollWidth = roll::rollWidthFor (surfaceWidth);
-    timeGrid.setBounds (843 + extra, 153, 76, 30);
-    pitchRange.setBounds (929 + extra, 153, 102, 30);
-    pitchBar.setBounds (1038 + extra, roll::rollTop, 12, roll::rollBottom - roll::rollTop);
-    timeline.setBounds (roll::rollX, 632, rollWidth, 12);
+    const auto l = ui::layoutSurface (surfaceWidth, true);
+    timeGrid.setBounds (l.rollGridCombo);
+    pitchRange.setBounds (l.pitchRangeCombo);
+    pitchBar.setBounds (l.pitchScrollBar);
+    timeline.setBounds (l.timelineScrollBar);
 }
 
 void PianoRollControls::setVisible (bool visible)

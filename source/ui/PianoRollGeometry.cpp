@@ -9,7 +9,7 @@ namespace quarn::roll
 {
 int rollWidthFor (int surfaceWidth) noexcept
 {
-    return std::max (visibleSteps, surfaceWidth - 528);
+    return std::max (surfaceWidth, 1280) - 528; // narrower Surfaces are laid out at the base width
 }
 
 int columnX (int column, int rollWidth) noexcept

@@ -1,5 +1,9 @@
 #include "ui/PianoRollPainter.h"
 
+#include "ui/Drawing.h"
+#include "ui/Fonts.h"
+#include "ui/Palette.h"
+
 #include <algorithm>
 
 namespace quarn
@@ -7,13 +11,7 @@ namespace quarn
 namespace
 {
     using namespace roll;
-
-    // Palette colours the roll uses.
-    const juce::Colour textBright { 0xfff1f3fc };
-    const juce::Colour textDim { 0xffabb9d1 };
-    const juce::Colour backgroundDeep { 0xff090e1b };
-    const juce::Colour gridLine { 0xff39455d };
-    const juce::Colour accentOrange { 0xffffae65 };
+    using namespace ui;
 
     // The roll's own colours.
     const juce::Colour blackRow { 0xff101728 };
@@ -26,20 +24,6 @@ namespace
     const juce::Colour noteOutline { 0xffd75d36 };
     const juce::Colour barBottom { 0xffc36234 };
     const juce::Colour playheadColour { 0xffffcc83 };
-    const juce::Colour panelTop { 0xff182133 };
-    const juce::Colour panelBottom { 0xff0d1321 };
-    const juce::Colour panelOutline { 0xff2e3b52 };
-
-    juce::Font rollFont (float size, bool bold)
-    {
-        return juce::Font (size, bold ? juce::Font::bold : juce::Font::plain);
-    }
-
-    void fillGradient (juce::Graphics& g, juce::Rectangle<float> r, juce::Colour top, juce::Colour bottom, float radius)
-    {
-        g.setGradientFill (juce::ColourGradient::vertical (top, r.getY(), bottom, r.getBottom()));
-        g.fillRoundedRectangle (r, std::min (0.48f * r.getWidth(), radius));
-    }
 
     juce::Rectangle<int> rollArea (const RollWindow& w)
     {
@@ -51,25 +35,17 @@ namespace
         return { rollX, laneTop, w.rollWidth, laneHeight };
     }
 
-    void paintWorkArea (juce::Graphics& g, const PianoRollScene& scene)
-    {
-        const auto r = juce::Rectangle<int> (224, 138, 824 + scene.extra, 575).toFloat();
-        fillGradient (g, r, panelTop, panelBottom, 9.0f);
-        g.setColour (panelOutline);
-        g.drawRoundedRectangle (r.reduced (0.5f), 9.0f, 1.0f);
-    }
-
     void paintCaptions (juce::Graphics& g, const PianoRollScene& scene)
     {
         g.setColour (textBright);
-        g.setFont (rollFont (17.22f, true));
+        g.setFont (uiFont (14.0f, true));
         g.drawFittedText (scene.title, { 236, 151, 520 + scene.extra, 32 }, juce::Justification::centredLeft, 1);
         g.setColour (textDim);
-        g.setFont (rollFont (14.76f, false));
+        g.setFont (uiFont (12.0f));
         g.drawText ("Snap", juce::Rectangle<int> (795 + scene.extra, 151, 47, 32), juce::Justification::centred);
 
         // Bar and beat at every beat of the visible columns.
-        g.setFont (rollFont (12.3f, false));
+        g.setFont (uiFont (10.0f));
         for (int i = 0; i < visibleSteps; ++i)
         {
             const int position = scene.window.firstStep + i;
@@ -134,7 +110,7 @@ namespace
             if (pitch % 12 == 0 || pitch == 127)
             {
                 g.setColour (backgroundDeep);
-                g.setFont (rollFont (10.5f, false));
+                g.setFont (uiFont (8.0f));
                 g.drawText (noteName (pitch),
                             juce::Rectangle<float> ((float) keyboardX, y, whiteKeyWidth - 3.0f, (float) rowHeight),
                             juce::Justification::centredRight);
@@ -236,7 +212,6 @@ namespace
 
 void paintPianoRoll (juce::Graphics& g, const PianoRollScene& scene)
 {
-    paintWorkArea (g, scene);
     paintCaptions (g, scene);
     paintRows (g, scene.window);
     paintKeyboard (g, scene);

@@ -14,13 +14,6 @@ namespace
 {
     constexpr int pollInterval = 40;  // ms
     constexpr int tooltipDelay = 550; // ms
-
-    // Note names with middle C (60) in octave 3, sharps for the black keys.
-    juce::String pitchName (int pitch)
-    {
-        static const char* names[] { "C", "C#", "D", "D#", "E", "F", "F#", "G", "G#", "A", "A#", "B" };
-        return names[pitch % 12] + juce::String (pitch / 12 - 2);
-    }
 } // namespace
 
 Surface::Surface (Processor& p, std::function<void()> onAbout)
@@ -55,28 +48,11 @@ void Surface::buildControls()
     addAndMakeVisible (rack);
     addChildComponent (padPanel);
     addChildComponent (audioPanel);
-    addChildComponent (pianoRoll);
     header.addTo (*this);
     tabs.addTo (*this);
     bottom.addTo (*this);
     browser.addTo (*this);
     knobs.addTo (*this);
-
-    rollGrid.addItemList ({ "1/16", "1/8", "1/4" }, 1);
-    rollGrid.setSelectedId (1, juce::dontSendNotification);
-    rollGrid.setTooltip (rollGrid.getName());
-    const int lowestPitches[] { 0, 12, 24, 36, 48, 60, 72, 84, 96, 103 };
-    for (int i = 0; i < 10; ++i)
-        pitchRange.addItem (pitchName (lowestPitches[i]) + " - " + pitchName (lowestPitches[i] + 24), i + 1);
-    pitchRange.setSelectedId (5, juce::dontSendNotification);
-    pitchRange.setTooltip (pitchRange.getName());
-    pitchScroll.setName ("MIDI pitch scrollbar");
-    timelineScroll.setName ("MIDI timeline scrollbar");
-    pitchScroll.setAutoHide (false);
-    timelineScroll.setAutoHide (false);
-    for (juce::Component* c :
-         std::initializer_list<juce::Component*> { &rollGrid, &pitchRange, &pitchScroll, &timelineScroll })
-        addChildComponent (c);
 }
 
 void Surface::connectHeader()
@@ -153,7 +129,10 @@ void Surface::connectTabs()
     tabs.swing.onValueChange = [this] { editing.setSwing ((int) tabs.swing.getValue()); };
     tabs.block.onChange = [this] {
         if (const int id = tabs.block.getSelectedId(); id > 0)
+        {
+            roll.scrollToStep ((id - 1) * stepsPerBlock);
             editing.selectBlock (id - 1);
+        }
     };
     tabs.chain.onClick = [this] { editing.toggleLoopBlock(); };
     tabs.edit.onClick = [this] {
@@ -231,13 +210,8 @@ void Surface::placeChildren()
     stepGrid.setBounds (l.stepGrid);
     padPanel.setBounds (l.workArea);
     audioPanel.setBounds (l.workArea);
-    // The roll and its velocity lane end above the step knobs.
-    pianoRoll.setBounds (l.workArea.withBottom (l.timelineScrollBar.getBottom() + 4));
     rack.setBounds (l.rack);
-    rollGrid.setBounds (l.rollGridCombo);
-    pitchRange.setBounds (l.pitchRangeCombo);
-    pitchScroll.setBounds (l.pitchScrollBar);
-    timelineScroll.setBounds (l.timelineScrollBar);
+    roll.layout (getWidth());
 }
 
 void Surface::paint (juce::Graphics& g)
@@ -246,11 +220,37 @@ void Surface::paint (juce::Graphics& g)
     g.fillAll (ui::windowBackground);
     ui::paintHeader (g, l);
     ui::drawPanel (g, l.workArea.toFloat(), 0);
+    if (editing.view == EditSession::midiView)
+        roll.paint (g, viewSequence);
     if (processor.hostSynced.load())
         ui::paintHostTempo (g, l, shownTempo);
     ui::paintBrowserCard (g, l, browser.countText());
     ui::paintTabCaptions (g, l);
     knobs.paintCaptions (g, knobTrackLine(), l.workArea.getRight());
     bottom.paint (g, l, meterDb[0], meterDb[1]);
+}
+
+void Surface::mouseDown (const juce::MouseEvent& e)
+{
+    grabKeyboardFocus();
+    if (editing.view == EditSession::midiView)
+        roll.mouseDown (e);
+}
+
+void Surface::mouseDrag (const juce::MouseEvent& e)
+{
+    if (editing.view == EditSession::midiView)
+        roll.mouseDrag (e);
+}
+
+void Surface::mouseUp (const juce::MouseEvent& e)
+{
+    roll.mouseUp (e);
+}
+
+void Surface::mouseWheelMove (const juce::MouseEvent& e, const juce::MouseWheelDetails& wheel)
+{
+    if (editing.view != EditSession::midiView || ! roll.mouseWheelMove (e, wheel))
+        juce::Component::mouseWheelMove (e, wheel);
 }
 } // namespace quarn

@@ -6,6 +6,7 @@
 #include "ui/BottomBar.h"
 #include "ui/HeaderControls.h"
 #include "ui/PanelPlaceholder.h"
+#include "ui/PianoRoll.h"
 #include "ui/SoundBrowser.h"
 #include "ui/StepKnobs.h"
 #include "ui/SurfaceLayout.h"
@@ -56,6 +57,11 @@ public:
     void paint (juce::Graphics& g) override;
     void resized() override;
     void visibilityChanged() override;
+    // Presses, drags and the wheel in the work area go to the MIDI view's roll.
+    void mouseDown (const juce::MouseEvent& e) override;
+    void mouseDrag (const juce::MouseEvent& e) override;
+    void mouseUp (const juce::MouseEvent& e) override;
+    void mouseWheelMove (const juce::MouseEvent& e, const juce::MouseWheelDetails& wheel) override;
 
     // One tick of the display poll (public so tests and benchmarks drive it).
     void timerCallback() override;
@@ -63,6 +69,7 @@ public:
     EditSession& session() noexcept { return editing; }
     const Sequence& displayed() const noexcept { return viewSequence; }
     const ui::SurfaceLayout& layout() const noexcept { return currentLayout; }
+    PianoRoll& pianoRoll() noexcept { return roll; }
     juce::String audioStatus() const { return audioStatusText; }
 
     // The controls, for the menus and the tests.
@@ -77,9 +84,6 @@ public:
     PanelPlaceholder rack { "FX rack" };
     PanelPlaceholder padPanel { "Performance pad grid" };
     PanelPlaceholder audioPanel { "Audio clip" };
-    PanelPlaceholder pianoRoll { "Piano roll" };
-    juce::ComboBox rollGrid { "Piano-roll time grid" }, pitchRange { "Visible pitch range" };
-    juce::ScrollBar pitchScroll { true }, timelineScroll { false };
 
 private:
     void buildControls();
@@ -107,6 +111,7 @@ private:
     std::unique_ptr<juce::TooltipWindow> tooltips;
     Sequence viewSequence;
     EditSession editing;
+    PianoRoll roll { processor, editing, *this }; // the MIDI view, drawn by the Surface
     int seenVersion = 0;
     bool seenHostSync = false;
     ui::SurfaceLayout currentLayout;

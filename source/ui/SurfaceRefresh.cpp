@@ -74,11 +74,7 @@ void Surface::showPanels()
     stepGrid.setVisible (view == EditSession::stepsView);
     padPanel.setVisible (view == EditSession::padsView);
 
-    const bool midi = view == EditSession::midiView;
-    pianoRoll.setVisible (midi);
-    for (juce::Component* c :
-         std::initializer_list<juce::Component*> { &rollGrid, &pitchRange, &pitchScroll, &timelineScroll })
-        c->setVisible (midi);
+    roll.refresh (viewSequence, view == EditSession::midiView);
 }
 
 void Surface::showKnobs()
@@ -121,6 +117,8 @@ void Surface::switchView (int v)
         v = EditSession::audioView;
     if (v == EditSession::padsView)
         editing.selectedPad = std::min (editing.selectedTrack, 15);
+    if (v == EditSession::midiView && editing.view != EditSession::midiView)
+        roll.scrollToStep (viewSequence.bar * stepsPerBlock);
     editing.view = v;
     editing.refresh();
     grabKeyboardFocus();
@@ -149,6 +147,10 @@ void Surface::timerCallback()
     // 3. and 4.
     pollMeters();
     pollTempo();
+
+    // 5. The view's playhead.
+    if (editing.view == EditSession::midiView)
+        roll.followPlayhead();
 }
 
 void Surface::pollMeters()

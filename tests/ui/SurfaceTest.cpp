@@ -269,11 +269,11 @@ TEST_F (SurfaceTest, ViewButtonsFollowTheirRules)
     click (surface.tabs.steps);
     EXPECT_EQ (session().view, EditSession::stepsView);
     EXPECT_TRUE (surface.stepGrid.isVisible());
-    EXPECT_FALSE (surface.rollGrid.isVisible());
+    EXPECT_FALSE (surface.pianoRoll().getControls().timeGrid.isVisible());
 
     click (surface.tabs.midi);
-    EXPECT_TRUE (surface.rollGrid.isVisible());
-    EXPECT_TRUE (surface.timelineScroll.isVisible());
+    EXPECT_TRUE (surface.pianoRoll().getControls().timeGrid.isVisible());
+    EXPECT_TRUE (surface.pianoRoll().getControls().timeline.isVisible());
 }
 } // namespace quarn::testing
 

@@ -5,6 +5,7 @@
 
 #include "core/Processor.h"
 #include "ui/Editor.h"
+#include "ui/Surface.h"
 
 #include <juce_gui_basics/juce_gui_basics.h>
 
@@ -25,6 +26,38 @@ constexpr ViewShot views[] { { EditSession::stepsView, "steps" },
                              { EditSession::padsView, "pads" },
                              { EditSession::audioView, "audio" } };
 constexpr juce::Point<int> sizes[] { { 1280, 800 }, { 1920, 800 }, { 1024, 640 } };
+
+// The MIDI view is pictured with a short melody of notes of several lengths
+// on the selected track, one note selected and the playhead inside the roll.
+Sequence showMelody (Processor& processor, Surface& surface)
+{
+    const auto saved = processor.snapshot();
+    const int track = surface.session().selectedTrack;
+    processor.edit ([track] (Sequence& s) {
+        static constexpr int notes[][4] { { 0, 60, 3, 112 }, { 4, 63, 2, 84 }, { 6, 67, 1, 64 }, { 8, 70, 4, 124 },
+                                          { 12, 58, 2, 52 }, { 14, 55, 6, 96 } };
+        for (int position = 0; position < stepsPerBlock; ++position)
+            s.pageForWrite (0)[(size_t) track][(size_t) position] = Step {};
+        for (const auto& n : notes)
+        {
+            auto& step = s.pageForWrite (0)[(size_t) track][(size_t) n[0]];
+            step.on = true;
+            step.pitch = (uint8_t) n[1];
+            step.len = (uint8_t) n[2];
+            step.vel = (uint8_t) n[3];
+        }
+    });
+    surface.selectAt (track, 8);
+    processor.displayPosition = 5.5f;
+    return saved;
+}
+
+void restorePattern (Processor& processor, Surface& surface, const Sequence& saved)
+{
+    processor.displayPosition = -1.0f;
+    processor.edit ([&saved] (Sequence& s) { s = saved; });
+    surface.session().refresh();
+}
 
 bool writePng (const juce::Image& image, const juce::File& file)
 {
@@ -51,8 +84,12 @@ int run (const juce::File& folder, int program)
         for (const auto& shot : views)
         {
             surface.switchView (shot.view);
+            const bool melody = shot.view == EditSession::midiView;
+            const auto saved = melody ? showMelody (processor, surface) : Sequence {};
             surface.timerCallback();
             const auto image = editor.createComponentSnapshot (editor.getLocalBounds(), true, 1.0f);
+            if (melody)
+                restorePattern (processor, surface, saved);
             const auto file = folder.getChildFile (juce::String ("editor-") + shot.name + "-" + juce::String (size.x)
                                                    + "x" + juce::String (size.y) + ".png");
             if (! writePng (image, file))
