@@ -32,7 +32,7 @@ int storedPosition (const Sequence& s, int track, int position) noexcept
 
 bool addNote (Sequence& s, int track, int position, int pitch)
 {
-    if (!editable (s, track, position))
+    if (! editable (s, track, position))
         return false;
     Step step = s.stepAt (track, position);
     step.on = true;
@@ -43,7 +43,7 @@ bool addNote (Sequence& s, int track, int position, int pitch)
 
 bool removeNote (Sequence& s, int track, int position)
 {
-    if (!editable (s, track, position))
+    if (! editable (s, track, position))
         return false;
     Step step = s.stepAt (track, position);
     step.on = false;
@@ -52,7 +52,7 @@ bool removeNote (Sequence& s, int track, int position)
 
 bool moveNote (Sequence& s, int track, int from, int to, const Step& note)
 {
-    if (!editable (s, track, from) || !editable (s, track, to))
+    if (! editable (s, track, from) || ! editable (s, track, to))
         return false;
     const int source = storedPosition (s, track, from);
     const int target = storedPosition (s, track, to);
@@ -72,7 +72,7 @@ bool moveNote (Sequence& s, int track, int from, int to, const Step& note)
 
 bool setNoteLength (Sequence& s, int track, int position, int length)
 {
-    if (!editable (s, track, position) || !s.stepAt (track, position).on)
+    if (! editable (s, track, position) || ! s.stepAt (track, position).on)
         return false;
     Step step = s.stepAt (track, position);
     step.len = (uint8_t) std::clamp (length, 1, 16);
@@ -81,7 +81,7 @@ bool setNoteLength (Sequence& s, int track, int position, int length)
 
 bool setNoteVelocity (Sequence& s, int track, int position, int velocity)
 {
-    if (!editable (s, track, position) || !s.stepAt (track, position).on)
+    if (! editable (s, track, position) || ! s.stepAt (track, position).on)
         return false;
     Step step = s.stepAt (track, position);
     step.vel = (uint8_t) std::clamp (velocity, 1, 127);

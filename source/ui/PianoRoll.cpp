@@ -29,7 +29,7 @@ void PianoRoll::refresh (const Sequence& shown, bool visible)
 {
     patternLength = shown.length();
     state.firstStep = roll::clampFirstStep (state.firstStep, patternLength);
-    if (!visible)
+    if (! visible)
         state.dragMode = PianoRollState::noDrag;
     shownPlayhead = processor.displayPosition.load(); // the whole Surface repaints after a refresh
     controls.show (patternLength);
@@ -99,9 +99,9 @@ void PianoRoll::followPlayhead()
     const auto before = roll::playheadStrip (shownPlayhead, window);
     shownPlayhead = position;
     const auto after = roll::playheadStrip (shownPlayhead, window);
-    if (!before.isEmpty())
+    if (! before.isEmpty())
         surface.repaint (before);
-    if (!after.isEmpty())
+    if (! after.isEmpty())
         surface.repaint (after);
 }
 } // namespace quarn

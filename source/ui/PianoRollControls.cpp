@@ -14,8 +14,7 @@ PianoRollControls::PianoRollControls (PianoRollState& rollState) : state (rollSt
     timeGrid.addItem ("1/8", 2);
     timeGrid.addItem ("1/4", 3);
     timeGrid.setSelectedId (state.timeGrid, juce::dontSendNotification);
-    timeGrid.onChange = [this]
-    {
+    timeGrid.onChange = [this] {
         state.timeGrid = std::clamp (timeGrid.getSelectedId(), 1, 3);
         if (onGridChanged)
             onGridChanged();
@@ -25,8 +24,7 @@ PianoRollControls::PianoRollControls (PianoRollState& rollState) : state (rollSt
     pitchRange.setTooltip ("Visible pitch range");
     for (size_t i = 0; i < rangeStarts.size(); ++i)
         pitchRange.addItem (roll::pitchRangeText (rangeStarts[i]), (int) i + 1);
-    pitchRange.onChange = [this]
-    {
+    pitchRange.onChange = [this] {
         const int id = pitchRange.getSelectedId();
         if (id >= 1 && id <= (int) rangeStarts.size() && onLowestPitch)
             onLowestPitch (rangeStarts[(size_t) id - 1]);

@@ -113,7 +113,7 @@ int clampLowestPitch (int pitch) noexcept
 
 float playheadX (float position, const RollWindow& w) noexcept
 {
-    if (!(position >= (float) w.firstStep && position < (float) (w.firstStep + visibleSteps)))
+    if (! (position >= (float) w.firstStep && position < (float) (w.firstStep + visibleSteps)))
         return -1.0f;
     return (float) rollX + (float) w.rollWidth * (position - (float) w.firstStep) / (float) visibleSteps;
 }
@@ -146,12 +146,12 @@ bool isBlackKey (int pitch) noexcept
 {
     switch (((pitch % 12) + 12) % 12)
     {
-    case 1:
-    case 3:
-    case 6:
-    case 8:
-    case 10: return true;
-    default: return false;
+        case 1:
+        case 3:
+        case 6:
+        case 8:
+        case 10: return true;
+        default: return false;
     }
 }
 } // namespace quarn::roll

@@ -22,8 +22,8 @@ PianoRollInput::PianoRollInput (Processor& p, EditSession& s, PianoRollState& ro
 bool PianoRollInput::editableTrack (const Sequence& s) const
 {
     const int track = session.selectedTrack;
-    return session.view == EditSession::midiView && track >= 0 && track < s.tracks &&
-           s.regions[(size_t) track] == nullptr;
+    return session.view == EditSession::midiView && track >= 0 && track < s.tracks
+        && s.regions[(size_t) track] == nullptr;
 }
 
 int PianoRollInput::selectedPosition (const Sequence& s) const
@@ -39,7 +39,7 @@ void PianoRollInput::mouseDown (juce::Point<int> p, bool rightButton)
     state.dragMode = PianoRollState::noDrag;
     state.pressRecorded = false;
     const auto s = processor.snapshot();
-    if (!editableTrack (s))
+    if (! editableTrack (s))
         return;
 
     if (roll::inKeyboard (p))
@@ -48,7 +48,7 @@ void PianoRollInput::mouseDown (juce::Point<int> p, bool rightButton)
         auditionPitch (state.lowestPitch + roll::rowAt (p.y));
         return;
     }
-    if (!roll::inRollColumns (p, rollWidth))
+    if (! roll::inRollColumns (p, rollWidth))
         return;
     const int clicked = state.firstStep + roll::columnAt (p.x, rollWidth);
     if (clicked >= s.length())
@@ -115,17 +115,17 @@ void PianoRollInput::mouseDrag (juce::Point<int> p)
         return;
     switch (state.dragMode)
     {
-    case PianoRollState::keyboardDrag: auditionPitch (state.lowestPitch + roll::rowAt (p.y)); break;
-    case PianoRollState::velocityDrag: applyVelocity (p.y); break;
-    case PianoRollState::resizeDrag:
-        if (p != state.pressPoint)
-            resizeTo (p);
-        break;
-    case PianoRollState::moveDrag:
-        if (p != state.pressPoint)
-            moveTo (p);
-        break;
-    default: break;
+        case PianoRollState::keyboardDrag: auditionPitch (state.lowestPitch + roll::rowAt (p.y)); break;
+        case PianoRollState::velocityDrag: applyVelocity (p.y); break;
+        case PianoRollState::resizeDrag:
+            if (p != state.pressPoint)
+                resizeTo (p);
+            break;
+        case PianoRollState::moveDrag:
+            if (p != state.pressPoint)
+                moveTo (p);
+            break;
+        default: break;
     }
 }
 
@@ -157,15 +157,13 @@ void PianoRollInput::moveTo (juce::Point<int> p)
 
     Step note = state.originStep;
     note.pitch = (uint8_t) std::clamp (state.originStep.pitch + roll::rowAt (p.y) - state.originRow, 0, 127);
-    const bool moved = change (
-        [=] (Sequence& q)
-        {
-            if (!moveNote (q, track, source, target, note))
-                return false;
-            q.bar = target / stepsPerBlock; // the moved note's block becomes the editing block
-            return true;
-        });
-    if (!moved)
+    const bool moved = change ([=] (Sequence& q) {
+        if (! moveNote (q, track, source, target, note))
+            return false;
+        q.bar = target / stepsPerBlock; // the moved note's block becomes the editing block
+        return true;
+    });
+    if (! moved)
         return;
     session.selectedStep = target % stepsPerBlock;
     session.refresh();
@@ -184,9 +182,9 @@ bool PianoRollInput::change (const std::function<bool (Sequence&)>& edit)
 {
     // Tried on a copy first: only a press that really changes notes is recorded.
     auto trial = processor.snapshot();
-    if (!edit (trial))
+    if (! edit (trial))
         return false;
-    if (!state.pressRecorded)
+    if (! state.pressRecorded)
     {
         session.pushHistory (0, 0);
         state.pressRecorded = true;
@@ -200,7 +198,7 @@ bool PianoRollInput::change (const std::function<bool (Sequence&)>& edit)
 
 bool PianoRollInput::mouseWheel (juce::Point<int> p, float deltaX, float deltaY, bool shiftDown)
 {
-    if (session.view != EditSession::midiView || !roll::inWheelArea (p, rollWidth))
+    if (session.view != EditSession::midiView || ! roll::inWheelArea (p, rollWidth))
         return false;
     if (shiftDown || std::abs (deltaX) > std::abs (deltaY))
     {

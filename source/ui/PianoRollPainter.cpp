@@ -155,7 +155,7 @@ namespace
         for (int position = std::max (0, w.firstStep - (visibleSteps - 1)); position <= last; ++position)
         {
             const auto& step = s.stepAt (scene.track, position);
-            if (!step.on || !visiblePitch (step.pitch, w))
+            if (! step.on || ! visiblePitch (step.pitch, w))
                 continue;
             const auto r = noteBounds (position, step, w).toFloat().reduced (0.0f, 1.0f);
             fillGradient (g, r, noteTop, noteBottom, 2.0f);
@@ -191,7 +191,7 @@ namespace
         for (int i = 0; i < visibleSteps && w.firstStep + i < s.length(); ++i)
         {
             const auto& step = s.stepAt (scene.track, w.firstStep + i);
-            if (!step.on)
+            if (! step.on)
                 continue;
             const float height = (float) step.vel * laneHeight / 127.0f;
             const auto bar = juce::Rectangle<float> ((float) columnX (i, w.rollWidth) + 2.0f,

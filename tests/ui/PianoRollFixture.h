@@ -34,8 +34,7 @@ struct PianoRollFixture : ::testing::Test
     PianoRollFixture()
     {
         setWidth (1280);
-        link.onRefresh = [this]
-        {
+        link.onRefresh = [this] {
             shown = processor.snapshot();
             roll.refresh (shown, session.view == EditSession::midiView);
         };
@@ -52,15 +51,13 @@ struct PianoRollFixture : ::testing::Test
 
     void makePattern (int tracks, int length)
     {
-        processor.edit (
-            [=] (Sequence& s)
-            {
-                clearToEmptyPattern (s);
-                s.tracks = tracks;
-                for (int t = 0; t < tracks; ++t)
-                    s.lanes[(size_t) t] = 1 + t % 6;
-                setPatternLength (s, length);
-            });
+        processor.edit ([=] (Sequence& s) {
+            clearToEmptyPattern (s);
+            s.tracks = tracks;
+            for (int t = 0; t < tracks; ++t)
+                s.lanes[(size_t) t] = 1 + t % 6;
+            setPatternLength (s, length);
+        });
         session.selectedTrack = 0;
         session.selectedStep = 0;
         session.view = EditSession::midiView;
@@ -69,15 +66,13 @@ struct PianoRollFixture : ::testing::Test
 
     void note (int position, int pitch, int len, int vel = 100, int track = 0)
     {
-        processor.edit (
-            [=] (Sequence& s)
-            {
-                auto& step = s.pageForWrite (position / 16)[(size_t) track][(size_t) (position % 16)];
-                step.on = true;
-                step.pitch = (uint8_t) pitch;
-                step.len = (uint8_t) len;
-                step.vel = (uint8_t) vel;
-            });
+        processor.edit ([=] (Sequence& s) {
+            auto& step = s.pageForWrite (position / 16)[(size_t) track][(size_t) (position % 16)];
+            step.on = true;
+            step.pitch = (uint8_t) pitch;
+            step.len = (uint8_t) len;
+            step.vel = (uint8_t) vel;
+        });
         session.refresh();
     }
 

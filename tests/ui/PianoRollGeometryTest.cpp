@@ -53,8 +53,9 @@ namespace
         page[0][1] = { true, 100, 100, 0, 1, 60, 16 }; // 1..16
         page[0][3] = { true, 100, 100, 0, 1, 62, 2 };
         const RollWindow window { 0, 48, 752 };
-        const auto atRow = [] (int column, int pitch)
-        { return juce::Point<int> (columnX (column, 752) + 20, rowY (pitch - 48) + 6); };
+        const auto atRow = [] (int column, int pitch) {
+            return juce::Point<int> (columnX (column, 752) + 20, rowY (pitch - 48) + 6);
+        };
         EXPECT_EQ (noteAt (s, 0, 15, atRow (15, 60), window), 1); // the long note's last column
         EXPECT_EQ (noteAt (s, 0, 4, atRow (4, 62), window), 3);
         EXPECT_EQ (noteAt (s, 0, 5, atRow (5, 62), window), -1);

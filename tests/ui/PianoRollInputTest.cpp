@@ -192,8 +192,7 @@ namespace
         };
         const Case cases[] = {
             { "add and drag",
-              [] (Roll& r)
-              {
+              [] (Roll& r) {
                   r.press (r.cell (8, 3));
                   r.drag (r.cell (10, 5));
                   r.drag (r.cell (11, 5));
@@ -202,8 +201,7 @@ namespace
               1 },
             { "select a note", [] (Roll& r) { r.click (r.cell (2, 12)); }, 0 },
             { "drag a note back to its place",
-              [] (Roll& r)
-              {
+              [] (Roll& r) {
                   r.press (r.cell (2, 12));
                   r.drag (r.cell (2, 12) + juce::Point<int> (5, 0));
                   r.release();
@@ -211,27 +209,17 @@ namespace
               0 },
             { "right button on an empty cell", [] (Roll& r) { r.click (r.cell (9, 9), true); }, 0 },
             { "right button on a note", [] (Roll& r) { r.click (r.cell (2, 12), true); }, 1 },
-            { "velocity lane on an empty column",
-              [] (Roll& r) {
-                  r.click ({ r.cell (9, 0).x, 600 });
-              },
-              0 },
-            { "velocity lane to the same value",
-              [] (Roll& r) {
-                  r.click ({ r.cell (2, 0).x, 554 });
-              },
-              0 },
+            { "velocity lane on an empty column", [] (Roll& r) { r.click ({ r.cell (9, 0).x, 600 }); }, 0 },
+            { "velocity lane to the same value", [] (Roll& r) { r.click ({ r.cell (2, 0).x, 554 }); }, 0 },
             { "keyboard strip",
-              [] (Roll& r)
-              {
+              [] (Roll& r) {
                   r.press ({ 240, r.cell (0, 3).y });
                   r.drag ({ 240, r.cell (0, 9).y });
                   r.release();
               },
               0 },
             { "beyond the pattern's end",
-              [] (Roll& r)
-              {
+              [] (Roll& r) {
                   r.makePattern (2, 8);
                   r.click (r.cell (10, 3));
                   r.click ({ r.cell (12, 0).x, 600 });

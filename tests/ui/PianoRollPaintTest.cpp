@@ -26,8 +26,7 @@ namespace
         note (3, 60, 1, 127);
         note (5, 60, 1, 32);
         const auto image = picture();
-        const auto barTop = [&image] (int column)
-        {
+        const auto barTop = [&image] (int column) {
             const int x = roll::columnX (column, 752) + 5;
             int y = roll::laneBottom - 1;
             while (y > roll::laneTop && image.getPixelAt (x, y - 1).getRed() > 150)
@@ -58,8 +57,7 @@ namespace
     TEST_F (RollPicture, PlayheadAppearsOnlyInsideTheWindow)
     {
         // The line is 1.5 px wide: look for its warm colour around its x.
-        const auto drawnAt = [this] (float position, int x)
-        {
+        const auto drawnAt = [this] (float position, int x) {
             processor.displayPosition = position;
             roll.followPlayhead();
             const auto image = picture();

@@ -10,8 +10,21 @@ namespace
     {
         const auto now = juce::Time::getCurrentTime();
         const auto at = p.toFloat();
-        return { juce::Desktop::getInstance().getMainMouseSource(), at, mods, 1.0f, 0.0f, 0.0f, 0.0f, 0.0f, &c, &c,
-                 now, at, now, 1, false };
+        return { juce::Desktop::getInstance().getMainMouseSource(),
+                 at,
+                 mods,
+                 1.0f,
+                 0.0f,
+                 0.0f,
+                 0.0f,
+                 0.0f,
+                 &c,
+                 &c,
+                 now,
+                 at,
+                 now,
+                 1,
+                 false };
     }
 
     struct RollInSurface : SurfaceTest
@@ -127,7 +140,9 @@ namespace
     {
         makePattern (1, 32);
         session().selectedTrack = 0;
-        const auto rowPixel = [this] { return paintSurface().getPixelAt (roll::columnX (1, 752) + 20, roll::rowY (1) + 6); };
+        const auto rowPixel = [this] {
+            return paintSurface().getPixelAt (roll::columnX (1, 752) + 20, roll::rowY (1) + 6);
+        };
         const auto before = rowPixel();
         surface.switchView (EditSession::midiView);
         EXPECT_NE (rowPixel(), before);

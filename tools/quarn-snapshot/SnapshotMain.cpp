@@ -34,8 +34,8 @@ Sequence showMelody (Processor& processor, Surface& surface)
     const auto saved = processor.snapshot();
     const int track = surface.session().selectedTrack;
     processor.edit ([track] (Sequence& s) {
-        static constexpr int notes[][4] { { 0, 60, 3, 112 }, { 4, 63, 2, 84 }, { 6, 67, 1, 64 }, { 8, 70, 4, 124 },
-                                          { 12, 58, 2, 52 }, { 14, 55, 6, 96 } };
+        static constexpr int notes[][4] { { 0, 60, 3, 112 }, { 4, 63, 2, 84 },  { 6, 67, 1, 64 },
+                                          { 8, 70, 4, 124 }, { 12, 58, 2, 52 }, { 14, 55, 6, 96 } };
         for (int position = 0; position < stepsPerBlock; ++position)
             s.pageForWrite (0)[(size_t) track][(size_t) position] = Step {};
         for (const auto& n : notes)
