@@ -17,7 +17,12 @@ namespace
 } // namespace
 
 Surface::Surface (Processor& p, std::function<void()> onAbout)
-    : browser (p), processor (p), aboutCallback (std::move (onAbout)), viewSequence (p.snapshot()), editing (p, *this)
+    : audioPanel (p),
+      browser (p),
+      processor (p),
+      aboutCallback (std::move (onAbout)),
+      viewSequence (p.snapshot()),
+      editing (p, *this)
 {
     setName ("Surface");
     setOpaque (true);
@@ -31,6 +36,7 @@ Surface::Surface (Processor& p, std::function<void()> onAbout)
     connectTabs();
     connectKnobsAndBottom();
     attachParameters();
+    connectAudioPanel (audioPanel, editing, processor, clipChooser);
 
     setSize (ui::surfaceBaseWidth, ui::surfaceHeight);
     editing.refresh();
@@ -185,6 +191,7 @@ void Surface::audition (int track)
 void Surface::showAudioStatus (const juce::String& text)
 {
     audioStatusText = text;
+    audioPanel.showStatus (text);
 }
 
 void Surface::openEuclideanDialog (const MenuTicket&, int, int) {}
@@ -212,6 +219,12 @@ void Surface::placeChildren()
     audioPanel.setBounds (l.workArea);
     rack.setBounds (l.rack);
     roll.layout (getWidth());
+}
+
+bool Surface::keyPressed (const juce::KeyPress& key)
+{
+    // The Audio view's clipboard keys copy, cut, paste and delete audio.
+    return editing.view == EditSession::audioView && audioPanel.clipboardKey (key);
 }
 
 void Surface::paint (juce::Graphics& g)

@@ -3,7 +3,9 @@
 #include "document/Sequence.h"
 #include "editing/EditSession.h"
 #include "editing/SurfaceLink.h"
+#include "ui/AudioPanel.h"
 #include "ui/BottomBar.h"
+#include "ui/ClipChooser.h"
 #include "ui/HeaderControls.h"
 #include "ui/PanelPlaceholder.h"
 #include "ui/PianoRoll.h"
@@ -56,6 +58,7 @@ public:
     // juce::Component
     void paint (juce::Graphics& g) override;
     void resized() override;
+    bool keyPressed (const juce::KeyPress& key) override;
     void visibilityChanged() override;
     // Presses, drags and the wheel in the work area go to the MIDI view's roll.
     void mouseDown (const juce::MouseEvent& e) override;
@@ -83,7 +86,7 @@ public:
     PanelPlaceholder stepGrid { "Step grid" };
     PanelPlaceholder rack { "FX rack" };
     PanelPlaceholder padPanel { "Performance pad grid" };
-    PanelPlaceholder audioPanel { "Audio clip" };
+    AudioPanel audioPanel;
 
 private:
     void buildControls();
@@ -112,6 +115,7 @@ private:
     Sequence viewSequence;
     EditSession editing;
     PianoRoll roll { processor, editing, *this }; // the MIDI view, drawn by the Surface
+    ClipChooser clipChooser { editing };
     int seenVersion = 0;
     bool seenHostSync = false;
     ui::SurfaceLayout currentLayout;

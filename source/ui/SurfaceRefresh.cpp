@@ -71,6 +71,12 @@ void Surface::showPanels()
         editing.selectedTrack = editing.selectedPad;
 
     audioPanel.setVisible (view == EditSession::audioView);
+    if (view == EditSession::audioView)
+    {
+        const int t = editing.selectedTrack;
+        const auto region = t < viewSequence.tracks ? viewSequence.regions[(size_t) t] : nullptr;
+        audioPanel.updateClipPanel (region, t, viewSequence.tracks < maxTracks);
+    }
     stepGrid.setVisible (view == EditSession::stepsView);
     padPanel.setVisible (view == EditSession::padsView);
 
@@ -148,9 +154,11 @@ void Surface::timerCallback()
     pollMeters();
     pollTempo();
 
-    // 5. The view's playhead.
+    // 5. The view's playhead; in the Audio view also the audition button.
     if (editing.view == EditSession::midiView)
         roll.followPlayhead();
+    if (editing.view == EditSession::audioView)
+        audioPanel.followPlayback();
 }
 
 void Surface::pollMeters()
