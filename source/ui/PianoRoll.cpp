@@ -71,7 +71,6 @@ juce::Point<int> PianoRoll::positionOf (const juce::MouseEvent& e) const
 
 void PianoRoll::mouseDown (const juce::MouseEvent& e)
 {
-    surface.grabKeyboardFocus();
     input.mouseDown (positionOf (e), e.mods.isRightButtonDown());
 }
 

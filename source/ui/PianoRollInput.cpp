@@ -171,10 +171,11 @@ void PianoRollInput::moveTo (juce::Point<int> p)
 
 void PianoRollInput::mouseUp()
 {
+    const bool wasPressed = state.dragMode != PianoRollState::noDrag || state.auditionedPitch >= 0;
     state.dragMode = PianoRollState::noDrag;
     state.auditionedPitch = -1;
     state.pressRecorded = false;
-    if (onRepaint)
+    if (wasPressed && onRepaint)
         onRepaint();
 }
 

@@ -1,6 +1,10 @@
 #include "ui/SurfaceFixture.h"
 
 #include "clips/AudioRegion.h"
+#include "support/ProcessorAccess.h"
+
+#include <algorithm>
+#include <cmath>
 
 namespace quarn::testing
 {
@@ -134,6 +138,36 @@ namespace
         surface.mouseWheelMove (mouseOn (surface, cell (4, 4), juce::ModifierKeys::shiftModifier),
                                 { 0.0f, -1.0f, false, false, false });
         EXPECT_EQ (state().firstStep, 12);
+    }
+
+    TEST_F (RollInSurface, KeysAndNotesAuditionTheirPitchOnTheSelectedTrack)
+    {
+        processor.setRateAndBufferSizeDetails (48000.0, 256);
+        processor.prepareToPlay (48000.0, 256);
+        juce::AudioBuffer<float> buffer (2, 256);
+        juce::MidiBuffer midi;
+        makePattern (3, 32);
+        session().selectedTrack = 2;
+        surface.switchView (EditSession::midiView);
+        // The playback rates of the voices sounding on a track after a press.
+        const auto ratesAfterPress = [&] (juce::Point<int> p, int track) {
+            pressAt (p, left);
+            processor.processBlock (buffer, midi);
+            const auto& voices = ProcessorTestAccess::engine (processor).voicePool();
+            std::vector<double> rates;
+            for (int slot = 0; slot < voices.highWaterMark(); ++slot)
+                if (voices.voice (slot).sample != nullptr && voices.voice (slot).track == track)
+                    rates.push_back (voices.voice (slot).rate);
+            return rates;
+        };
+
+        const auto key = ratesAfterPress ({ 240, roll::rowY (24) + 6 }, 2); // the keyboard's top key: 72
+        ASSERT_EQ (key.size(), 1u);
+        const auto note = ratesAfterPress (cell (3, 12), 2); // a new note of pitch 60: an octave lower
+        ASSERT_EQ (note.size(), 2u);
+        EXPECT_TRUE (
+            std::any_of (note.begin(), note.end(), [&] (double r) { return std::abs (r * 2.0 - key[0]) < 1e-9; }));
+        EXPECT_TRUE (ratesAfterPress (cell (3, 12), 0).empty()); // only the selected track sounds
     }
 
     TEST_F (RollInSurface, TheSurfacePaintsTheRollInTheMidiView)
