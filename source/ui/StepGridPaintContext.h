@@ -1,0 +1,36 @@
+#pragma once
+
+#include "ui/GridStyle.h"
+#include "ui/StepGrid.h"
+
+namespace quarn
+{
+// What one paint of the grid works out once and every row uses.
+struct StepGrid::PaintContext
+{
+    grid::View view;
+    juce::Rectangle<int> clip;
+    float stepWidth = 1.0f;
+    int firstColumn = 0; // visible columns that meet the clip, [first, end)
+    int endColumn = 0;
+    bool headerInClip = false;
+};
+
+namespace grid
+{
+    // Texts the grid draws, made once so that painting only looks them up.
+    const juce::String& rulerLabel (int step, bool withBeat);
+    const juce::String& rowNumber (int track);
+    const juce::String& cycleText (int cycle);
+
+    struct Fonts
+    {
+        juce::Font caption = gridFont (captionSize, true);
+        juce::Font plain = gridFont (captionSize, false);
+        juce::Font number = gridFont (smallSize, true);
+        juce::Font small = gridFont (smallSize, false);
+        juce::Font tiny = gridFont (tinySize, false);
+    };
+    const Fonts& fonts();
+} // namespace grid
+} // namespace quarn
