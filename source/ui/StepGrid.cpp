@@ -40,7 +40,6 @@ StepGrid::StepGrid (Processor& p, const Sequence& shown) : processor (p), sequen
     setUpButtons();
     for (int i = 0; i < grid::rowSlots; ++i)
         setUpSlot (i);
-    setSize (824, 478);
 }
 
 StepGrid::~StepGrid()

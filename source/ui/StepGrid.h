@@ -47,7 +47,9 @@ public:
         viewEnd,
     };
 
-    // The owner refreshes `sequence` after every change, then calls setSelection.
+    // The owner refreshes `sequence` after every change, then calls
+    // setSelection. The pattern is not read before the grid is given bounds
+    // or a selection, so an owner may pass a copy it has not built yet.
     StepGrid (Processor& processor, const Sequence& sequence);
     ~StepGrid() override;
 

@@ -48,7 +48,7 @@ juce::String trackName (const Sequence& s, const Bank& bank, int track)
     return {};
 }
 
-NameCache::NameCache() : font (gridFont (captionSize, true))
+NameCache::NameCache() : font (ui::uiFont (captionSize, true))
 {
     versions.fill (-1);
 }

@@ -25,11 +25,11 @@ namespace grid
 
     struct Fonts
     {
-        juce::Font caption = gridFont (captionSize, true);
-        juce::Font plain = gridFont (captionSize, false);
-        juce::Font number = gridFont (smallSize, true);
-        juce::Font small = gridFont (smallSize, false);
-        juce::Font tiny = gridFont (tinySize, false);
+        juce::Font caption = ui::uiFont (captionSize, true);
+        juce::Font plain = ui::uiFont (captionSize, false);
+        juce::Font number = ui::uiFont (smallSize, true);
+        juce::Font small = ui::uiFont (smallSize, false);
+        juce::Font tiny = ui::uiFont (tinySize, false);
     };
     const Fonts& fonts();
 } // namespace grid

@@ -17,8 +17,9 @@ namespace
 } // namespace
 
 Surface::Surface (Processor& p, std::function<void()> onAbout)
-    : audioPanel (p),
-      browser (p),
+    : browser (p),
+      stepGrid (p, viewSequence),
+      audioPanel (p),
       processor (p),
       aboutCallback (std::move (onAbout)),
       viewSequence (p.snapshot()),
@@ -35,6 +36,7 @@ Surface::Surface (Processor& p, std::function<void()> onAbout)
     connectHeader();
     connectTabs();
     connectKnobsAndBottom();
+    connectStepGrid();
     attachParameters();
     connectAudioPanel (audioPanel, editing, processor, clipChooser);
 
@@ -178,10 +180,6 @@ void Surface::attachParameters()
 
 // ---------------------------------------------------------------------------
 // SurfaceLink
-
-void Surface::revealRow (int) {}
-
-void Surface::revealPosition (int) {}
 
 void Surface::audition (int track)
 {

@@ -10,6 +10,7 @@
 #include "ui/PanelPlaceholder.h"
 #include "ui/PianoRoll.h"
 #include "ui/SoundBrowser.h"
+#include "ui/StepGrid.h"
 #include "ui/StepKnobs.h"
 #include "ui/SurfaceLayout.h"
 #include "ui/TabControls.h"
@@ -41,6 +42,9 @@ public:
         std::function<void()> file, clock, edit, dragMidi;
         // The step grid's track menu and a row's Fill button, at a screen point.
         std::function<void (juce::Point<int>)> track, fill;
+        // Keys after a press on a track header (copy, cut, paste, duplicate,
+        // delete track); true when handled.
+        std::function<bool (const juce::KeyPress&)> trackKey;
     };
     MenuHooks menus;
 
@@ -83,7 +87,7 @@ public:
     BottomBar bottom;
 
     // The panels other parts of the editor fill in.
-    PanelPlaceholder stepGrid { "Step grid" };
+    StepGrid stepGrid;
     PanelPlaceholder rack { "FX rack" };
     PanelPlaceholder padPanel { "Performance pad grid" };
     AudioPanel audioPanel;
@@ -93,6 +97,7 @@ private:
     void connectHeader();
     void connectTabs();
     void connectKnobsAndBottom();
+    void connectStepGrid();
     void attachParameters();
 
     // refresh, in its steps

@@ -78,6 +78,8 @@ void Surface::showPanels()
         audioPanel.updateClipPanel (region, t, viewSequence.tracks < maxTracks);
     }
     stepGrid.setVisible (view == EditSession::stepsView);
+    if (view == EditSession::stepsView)
+        stepGrid.setSelection (editing.selectedTrack, viewSequence.bar * stepsPerBlock + editing.selectedStep);
     padPanel.setVisible (view == EditSession::padsView);
 
     roll.refresh (viewSequence, view == EditSession::midiView);
@@ -155,6 +157,8 @@ void Surface::timerCallback()
     pollTempo();
 
     // 5. The view's playhead; in the Audio view also the audition button.
+    if (editing.view == EditSession::stepsView)
+        stepGrid.setPlayhead (processor.displayPosition.load());
     if (editing.view == EditSession::midiView)
         roll.followPlayhead();
     if (editing.view == EditSession::audioView)
