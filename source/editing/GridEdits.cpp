@@ -12,11 +12,17 @@ namespace quarn
 {
 namespace
 {
-    bool validPosition (int position) noexcept { return position >= 0 && position < maxSteps; }
+    bool validPosition (int position) noexcept
+    {
+        return position >= 0 && position < maxSteps;
+    }
 
     // i/n of the way from a to a + d, rounded half away from zero so that a
     // line and its reverse visit the same cells.
-    int along (int a, int d, int i, int n) noexcept { return a + (int) std::lround ((double) d * i / n); }
+    int along (int a, int d, int i, int n) noexcept
+    {
+        return a + (int) std::lround ((double) d * i / n);
+    }
 } // namespace
 
 bool isStepTrack (const Sequence& s, int track) noexcept

@@ -62,9 +62,7 @@ void StepGrid::setUpButtons()
     followButton.setClickingTogglesState (true);
     followButton.setToggleState (true, juce::dontSendNotification);
 
-    auto zoom = [this] (bool in) {
-        zoomStep (in, grid::selectionAnchor (view(), selection.step));
-    };
+    auto zoom = [this] (bool in) { zoomStep (in, grid::selectionAnchor (view(), selection.step)); };
     add (zoomOutButton, "Zoom out", [zoom] { zoom (false); });
     add (zoomInButton, "Zoom in around the selected step", [zoom] { zoom (true); });
     add (fitButton, "Fit the full pattern", [this] { fitPattern(); });

@@ -50,8 +50,7 @@ void StepGrid::dragRow (juce::Point<int> p)
 bool StepGrid::inAutoScrollZone (juce::Point<int> p) const noexcept
 {
     const bool up = p.y >= topZoneStart && p.y <= topZoneEnd && firstRow > 0;
-    const bool down = p.y >= bottomZoneStart && p.y <= bottomZoneEnd
-                   && firstRow + grid::rowSlots < sequence.tracks;
+    const bool down = p.y >= bottomZoneStart && p.y <= bottomZoneEnd && firstRow + grid::rowSlots < sequence.tracks;
     return up || down;
 }
 

@@ -14,11 +14,11 @@ struct AudioRegion;
 namespace quarn::grid
 {
 // Fixed coordinates of the step grid, in its own pixels.
-constexpr int stepLeft = 304;    // left edge of the step area; the header column is left of it
-constexpr int rowsTop = 44;      // the ruler is above
+constexpr int stepLeft = 304; // left edge of the step area; the header column is left of it
+constexpr int rowsTop = 44;   // the ruler is above
 constexpr int rowHeight = 41;
-constexpr int rowSlots = 9;      // rows shown at once
-constexpr int rowsBottom = 413;  // rowsTop + rowSlots * rowHeight
+constexpr int rowSlots = 9;     // rows shown at once
+constexpr int rowsBottom = 413; // rowsTop + rowSlots * rowHeight
 constexpr int lastRowY = 412;
 constexpr int overviewTop = 438;
 constexpr int overviewHeight = 33;

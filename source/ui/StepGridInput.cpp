@@ -116,7 +116,8 @@ void StepGrid::pressRuler (juce::Point<int> p, int s, int column)
     const auto v = view();
     float markerX = 0.0f;
     // The marker can be taken from either side, also from the blank area past the end.
-    const bool onMarker = p.y <= 16 && grid::endMarkerX (v, markerX) && std::abs ((float) p.x - markerX) <= endMarkerGrab;
+    const bool onMarker = p.y <= 16 && grid::endMarkerX (v, markerX)
+                       && std::abs ((float) p.x - markerX) <= endMarkerGrab;
     if (! onMarker && column >= v.length)
         return;
     onBeforeEdit();
@@ -169,25 +170,18 @@ void StepGrid::dragTo (juce::Point<int> p)
             mode = DragMode::rowDrag;
             dragRow (p);
             return;
-        case DragMode::rowDrag:
-            return dragRow (p);
-        case DragMode::clipMove:
-            return dragClip (p);
-        case DragMode::length:
-            return dragLength (p);
+        case DragMode::rowDrag: return dragRow (p);
+        case DragMode::clipMove: return dragClip (p);
+        case DragMode::length: return dragLength (p);
         case DragMode::viewMove:
         case DragMode::viewStart:
-        case DragMode::viewEnd:
-            return dragView (p);
-        case DragMode::velocity:
-            return dragVelocity (p);
+        case DragMode::viewEnd: return dragView (p);
+        case DragMode::velocity: return dragVelocity (p);
         case DragMode::pressOnStep:
         case DragMode::paint:
         case DragMode::erase:
-        case DragMode::loop:
-            return dragCell (p);
-        case DragMode::none:
-            return;
+        case DragMode::loop: return dragCell (p);
+        case DragMode::none: return;
     }
 }
 

@@ -134,8 +134,8 @@ void StepGrid::paintWideCell (juce::Graphics& g, const PaintContext& c, const St
     {
         const float k = step.vel * 24.0f / 127.0f + 4.0f;
         const juce::Rectangle<float> bar (x + 1.0f, y + 34.0f - k, w - 2.0f, k);
-        g.setGradientFill (juce::ColourGradient::vertical (base.brighter (0.16f), bar.getY(), base.darker (0.48f),
-                                                           bar.getBottom()));
+        g.setGradientFill (
+            juce::ColourGradient::vertical (base.brighter (0.16f), bar.getY(), base.darker (0.48f), bar.getBottom()));
         shape.clear();
         shape.addRoundedRectangle (bar, std::min (2.5f, 0.48f * (w - 2.0f)));
         g.fillPath (shape);

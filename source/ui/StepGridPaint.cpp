@@ -72,8 +72,10 @@ void StepGrid::paint (juce::Graphics& g)
     c.stepWidth = c.view.stepWidth();
     c.headerInClip = c.clip.getX() < stepLeft;
     const int visible = std::min (c.view.visibleSteps, c.view.length - c.view.firstStep);
-    c.firstColumn = std::clamp ((int) std::floor ((c.clip.getX() - stepLeft) / c.stepWidth) - 1, 0, std::max (0, visible));
-    c.endColumn = std::clamp ((int) std::ceil ((c.clip.getRight() - stepLeft) / c.stepWidth) + 1, 0, std::max (0, visible));
+    c.firstColumn = std::clamp ((int) std::floor ((c.clip.getX() - stepLeft) / c.stepWidth) - 1, 0,
+                                std::max (0, visible));
+    c.endColumn = std::clamp ((int) std::ceil ((c.clip.getRight() - stepLeft) / c.stepWidth) + 1, 0,
+                              std::max (0, visible));
 
     if (c.headerInClip)
         paintCaptions (g);
@@ -111,7 +113,8 @@ void StepGrid::paintRuler (juce::Graphics& g, const View& v, juce::Rectangle<int
     const auto spacing = rulerSpacing (w);
     const int visible = std::min (v.visibleSteps, v.length - v.firstStep);
     // Labels reach right of their column: start one label width early.
-    const int first = std::clamp ((int) std::floor ((clip.getX() - stepLeft - spacing.labelWidth) / w), 0, std::max (0, visible));
+    const int first = std::clamp ((int) std::floor ((clip.getX() - stepLeft - spacing.labelWidth) / w), 0,
+                                  std::max (0, visible));
     const int end = std::clamp ((int) std::ceil ((clip.getRight() - stepLeft) / w) + 1, 0, std::max (0, visible));
 
     // The loop range as one band.

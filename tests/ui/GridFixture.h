@@ -59,7 +59,10 @@ struct Grid : ::testing::Test
             refresh();
         };
         gr.onTrackTouched = [this] (int t) { touched.push_back (t); };
-        gr.onChanged = [this] { ++changes; refresh(); };
+        gr.onChanged = [this] {
+            ++changes;
+            refresh();
+        };
         gr.onBeforeEdit = [this] { ++beforeEdits; };
         gr.onOpenTrack = [this] { ++opens; };
         gr.onAddTrack = [this] { ++addTracks; };
@@ -167,7 +170,8 @@ struct Grid : ::testing::Test
         grid->press (p, mods);
         grid->release();
     }
-    void dragAlong (juce::Point<int> from, std::initializer_list<juce::Point<int>> points, juce::ModifierKeys mods = left())
+    void dragAlong (juce::Point<int> from, std::initializer_list<juce::Point<int>> points,
+                    juce::ModifierKeys mods = left())
     {
         grid->press (from, mods);
         for (auto p : points)

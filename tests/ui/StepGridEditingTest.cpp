@@ -38,7 +38,9 @@ TEST_F (Grid, ADiagonalStrokeSetsTheRoundedLineAndSkipsAudioRows)
     makeAudioTrack (2, 0);
     // From (1, track 0) to (7, track 3): seven columns across four rows.
     dragAlong (cell (1, 0), { cell (7, 3) });
-    const std::vector<std::pair<int, int>> line { { 1, 0 }, { 2, 1 }, { 3, 1 }, { 4, 2 }, { 5, 2 }, { 6, 3 }, { 7, 3 } };
+    const std::vector<std::pair<int, int>> line {
+        { 1, 0 }, { 2, 1 }, { 3, 1 }, { 4, 2 }, { 5, 2 }, { 6, 3 }, { 7, 3 }
+    };
     for (auto [step, track] : line)
         if (track != 2)
             EXPECT_TRUE (stepOf (track, step).on) << step << "," << track;
