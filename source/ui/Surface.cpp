@@ -5,6 +5,8 @@
 #include "ui/Drawing.h"
 #include "ui/Fonts.h"
 #include "ui/LevelMeters.h"
+#include "ui/PadActions.h"
+#include "ui/PadGeometry.h"
 #include "ui/Palette.h"
 #include "ui/SurfacePainting.h"
 
@@ -19,6 +21,8 @@ namespace
 Surface::Surface (Processor& p, std::function<void()> onAbout)
     : browser (p),
       stepGrid (p, viewSequence),
+      rack (p),
+      padPanel (p),
       audioPanel (p),
       processor (p),
       aboutCallback (std::move (onAbout)),
@@ -37,6 +41,7 @@ Surface::Surface (Processor& p, std::function<void()> onAbout)
     connectTabs();
     connectKnobsAndBottom();
     connectStepGrid();
+    connectPadsAndRack();
     attachParameters();
     connectAudioPanel (audioPanel, editing, processor, clipChooser);
 
@@ -168,6 +173,42 @@ void Surface::connectKnobsAndBottom()
     };
 }
 
+void Surface::connectPadsAndRack()
+{
+    // The pads never take the focus; the Surface keeps it for the pad keys.
+    padPanel.onPadHit = [this] (int pad, int velocity) {
+        strikePad (processor, editing, pad, velocity);
+        grabKeyboardFocus();
+    };
+    padPanel.onPadAssign = [this] (int pad, int sound) {
+        editing.assignPad (pad, sound);
+        grabKeyboardFocus();
+    };
+    padPanel.onMidiPadsToggle = [this] { editing.togglePadMidi(); };
+    rack.onCycleChange = [this] (int steps) { editing.setTrackCycle (steps); };
+}
+
+bool Surface::keyPressed (const juce::KeyPress& key)
+{
+    // The Audio view's clipboard keys copy, cut, paste and delete audio.
+    if (editing.view == EditSession::audioView)
+        return audioPanel.clipboardKey (key);
+    // The pad keys play in the pads view while no text field has the focus.
+    if (editing.view != EditSession::padsView
+        || dynamic_cast<juce::TextEditor*> (juce::Component::getCurrentlyFocusedComponent()) != nullptr)
+        return false;
+    const auto press = padKeys.press (key);
+    if (press.pad >= 0)
+        strikePad (processor, editing, press.pad, restingVelocity);
+    return press.consumed;
+}
+
+bool Surface::keyStateChanged (bool)
+{
+    padKeys.releaseKeysUp();
+    return false;
+}
+
 void Surface::attachParameters()
 {
     auto& state = processor.getState();
@@ -217,12 +258,6 @@ void Surface::placeChildren()
     audioPanel.setBounds (l.workArea);
     rack.setBounds (l.rack);
     roll.layout (getWidth());
-}
-
-bool Surface::keyPressed (const juce::KeyPress& key)
-{
-    // The Audio view's clipboard keys copy, cut, paste and delete audio.
-    return editing.view == EditSession::audioView && audioPanel.clipboardKey (key);
 }
 
 void Surface::paint (juce::Graphics& g)

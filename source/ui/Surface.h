@@ -7,8 +7,11 @@
 #include "ui/BottomBar.h"
 #include "ui/ClipChooser.h"
 #include "ui/HeaderControls.h"
+#include "ui/PadKeyboard.h"
+#include "ui/PadPanel.h"
 #include "ui/PanelPlaceholder.h"
 #include "ui/PianoRoll.h"
+#include "ui/RackPanel.h"
 #include "ui/SoundBrowser.h"
 #include "ui/StepGrid.h"
 #include "ui/StepKnobs.h"
@@ -62,13 +65,14 @@ public:
     // juce::Component
     void paint (juce::Graphics& g) override;
     void resized() override;
-    bool keyPressed (const juce::KeyPress& key) override;
     void visibilityChanged() override;
     // Presses, drags and the wheel in the work area go to the MIDI view's roll.
     void mouseDown (const juce::MouseEvent& e) override;
     void mouseDrag (const juce::MouseEvent& e) override;
     void mouseUp (const juce::MouseEvent& e) override;
     void mouseWheelMove (const juce::MouseEvent& e, const juce::MouseWheelDetails& wheel) override;
+    bool keyPressed (const juce::KeyPress& key) override;
+    bool keyStateChanged (bool isKeyDown) override;
 
     // One tick of the display poll (public so tests and benchmarks drive it).
     void timerCallback() override;
@@ -88,8 +92,8 @@ public:
 
     // The panels other parts of the editor fill in.
     StepGrid stepGrid;
-    PanelPlaceholder rack { "FX rack" };
-    PanelPlaceholder padPanel { "Performance pad grid" };
+    RackPanel rack;
+    PadPanel padPanel;
     AudioPanel audioPanel;
 
 private:
@@ -98,6 +102,7 @@ private:
     void connectTabs();
     void connectKnobsAndBottom();
     void connectStepGrid();
+    void connectPadsAndRack();
     void attachParameters();
 
     // refresh, in its steps
@@ -129,6 +134,7 @@ private:
     float meterDb[2] { -60.0f, -60.0f };
     float shownTempo = 0.0f;
     juce::String audioStatusText;
+    PadKeyboard padKeys;
 
     using Attachment = juce::AudioProcessorValueTreeState::SliderAttachment;
     std::unique_ptr<Attachment> tempoAttachment, masterAttachment, punchAttachment;

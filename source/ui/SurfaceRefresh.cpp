@@ -81,6 +81,10 @@ void Surface::showPanels()
     if (view == EditSession::stepsView)
         stepGrid.setSelection (editing.selectedTrack, viewSequence.bar * stepsPerBlock + editing.selectedStep);
     padPanel.setVisible (view == EditSession::padsView);
+    if (view == EditSession::padsView)
+        padPanel.updatePads (viewSequence, editing.selectedPad);
+    rack.updateRack (viewSequence, rackTrack (viewSequence, view == EditSession::padsView, editing.selectedTrack,
+                                              editing.selectedPad));
 
     roll.refresh (viewSequence, view == EditSession::midiView);
 }
@@ -163,6 +167,10 @@ void Surface::timerCallback()
         roll.followPlayhead();
     if (editing.view == EditSession::audioView)
         audioPanel.followPlayback();
+
+    // 6. Pad lights.
+    if (editing.view == EditSession::padsView)
+        padPanel.showHits (juce::Time::getMillisecondCounter());
 }
 
 void Surface::pollMeters()
