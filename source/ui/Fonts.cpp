@@ -53,9 +53,17 @@ juce::Font uiFont (float designSize, bool bold)
         return juce::Font (systemFamily, height, bold ? juce::Font::bold : juce::Font::plain);
 
     const auto& face = bold ? f.bold : f.regular;
-    if (face == nullptr) // a build without the embedded faces still draws text
+    if (face == nullptr || f.regular == nullptr) // a build without the embedded faces still draws text
         return juce::Font (height, bold ? juce::Font::bold : juce::Font::plain);
+#if JUCE_WINDOWS
+    // Windows loads a face from memory without its style, so a font holding
+    // it would draw the bold face at regular weight. Loading registers both
+    // faces with the process under one family (they stay loaded with
+    // `faces`): asking for the family by name and weight picks the right one.
+    return juce::Font (f.regular->getName(), height, bold ? juce::Font::bold : juce::Font::plain);
+#else
     return juce::Font (face).withHeight (height);
+#endif
 }
 
 juce::Font toUiFont (const juce::Font& font)

@@ -123,6 +123,13 @@ TEST (UiFont, IsTheDesignSizeTimesTheScale)
     EXPECT_FALSE (uiFont (14.0f).isBold());
 }
 
+TEST (UiFont, BoldIsDrawnWithTheBoldFace)
+{
+    // A bold font that fell back to the regular face would measure the same.
+    const juce::String text ("Quarn Lab Percussion Groovebox");
+    EXPECT_GT (uiFont (14.0f, true).getStringWidthFloat (text), 1.04f * uiFont (14.0f).getStringWidthFloat (text));
+}
+
 TEST (UiFont, UsesSegoeUiOrTheEmbeddedStandIn)
 {
     const auto name = uiFont (12.0f).getTypefaceName();
