@@ -55,6 +55,11 @@ struct SharedBank
             holder = acquireBank();
         return *holder;
     }
+    static std::shared_ptr<const Bank> reference()
+    {
+        get();
+        return holder;
+    }
     static void release() { holder.reset(); }
     static inline std::shared_ptr<const Bank> holder;
 };

@@ -1,5 +1,6 @@
 #include "ui/GroovePreviewPlayer.h"
 
+#include "PreviewProbe.h"
 #include "RenderingThread.h"
 #include "core/Processor.h"
 
@@ -8,38 +9,8 @@
 namespace
 {
 using namespace quarn;
+using quarntest::ProbePlayer;
 using quarntest::RenderingThread;
-
-// A preview player that counts its blocks and, while it is being destroyed,
-// waits for the main thread to render a few more: if it were still attached
-// they would reach it.
-struct ProbePlayer : Processor
-{
-    ProbePlayer (std::shared_ptr<const Bank> bank, RenderingThread*& host, std::atomic<int>& renders,
-                 std::atomic<bool>& renderedWhileDying)
-        : Processor (std::move (bank)), host (host), renders (renders), renderedWhileDying (renderedWhileDying)
-    {
-    }
-
-    ~ProbePlayer() override
-    {
-        const int before = renders.load();
-        if (host != nullptr)
-            host->waitBlocks (4);
-        if (renders.load() != before)
-            renderedWhileDying = true;
-    }
-
-    void processBlock (juce::AudioBuffer<float>& buffer, juce::MidiBuffer& midi) override
-    {
-        ++renders;
-        Processor::processBlock (buffer, midi);
-    }
-
-    RenderingThread*& host;
-    std::atomic<int>& renders;
-    std::atomic<bool>& renderedWhileDying;
-};
 
 struct GroovePreviewPlayerTest : ::testing::Test
 {
@@ -49,19 +20,14 @@ struct GroovePreviewPlayerTest : ::testing::Test
         main.prepareToPlay (48000.0, 512);
     }
 
-    GroovePreviewPlayer::Factory probes()
-    {
-        return [this] (Processor& m) {
-            ++made;
-            return std::make_unique<ProbePlayer> (m.getBankReference(), host, renders, renderedWhileDying);
-        };
-    }
+    GroovePreviewPlayer::Factory probes() { return probe.factory(); }
 
     Processor main;
-    RenderingThread* host = nullptr;
-    std::atomic<int> renders { 0 };
-    std::atomic<bool> renderedWhileDying { false };
-    int made = 0;
+    quarntest::PreviewProbe probe;
+    RenderingThread*& host = probe.host;
+    std::atomic<int>& renders = probe.renders;
+    std::atomic<bool>& renderedWhileDying = probe.renderedWhileDying;
+    int& made = probe.made;
 };
 
 TEST_F (GroovePreviewPlayerTest, PlaysTheProgramAtTheMainRateWithoutTouchingTheMainPattern)
