@@ -15,10 +15,11 @@ namespace quarn
 namespace
 {
     const char* const searchPlaceholder = "Find a groove, style, machine, instrument or BPM";
-    const char* const previewTip
-        = "Hear the selected preset at its own tempo. Up and Down switch grooves. Close returns to your pattern.";
+    const char* const previewTip =
+        "Hear the selected preset at its own tempo. Up and Down switch grooves. Close returns to your pattern.";
     const char* const loadTip = "Replace the entire pattern, kit, mix and tempo with the factory preset.";
-    const char* const rhythmTip = "Copy the rhythm to your instruments and selected range. Undo restores the previous notes.";
+    const char* const rhythmTip =
+        "Copy the rhythm to your instruments and selected range. Undo restores the previous notes.";
 } // namespace
 
 GrooveBrowser::GrooveBrowser (const Bank& catalogueBank, juce::File favouritesFolder)
@@ -63,9 +64,9 @@ void GrooveBrowser::buildControls()
     list.setRowHeight (grooveLayout::rowHeight);
     list.setColour (juce::ListBox::backgroundColourId, ui::backgroundDeep);
 
-    for (juce::Component* c : std::initializer_list<juce::Component*> { &search, &bankFilter, &previewButton,
-                                                                         &favouritesButton, &clearButton, &closeButton,
-                                                                         &loadButton, &rhythmButton, &list })
+    for (juce::Component* c :
+         std::initializer_list<juce::Component*> { &search, &bankFilter, &previewButton, &favouritesButton,
+                                                   &clearButton, &closeButton, &loadButton, &rhythmButton, &list })
         addAndMakeVisible (c);
 }
 

@@ -19,10 +19,7 @@ class ProgramCatalogue;
 // a preview at the program's own tempo and the two ways of loading it. What
 // previewing and loading do is up to the owner, through the callbacks. It is
 // created hidden and kept, so its filters last between openings.
-class GrooveBrowser : public juce::Component,
-                      public juce::ListBoxModel,
-                      public juce::KeyListener,
-                      public juce::Timer
+class GrooveBrowser : public juce::Component, public juce::ListBoxModel, public juce::KeyListener, public juce::Timer
 {
 public:
     GrooveBrowser (const Bank& bank, juce::File favouritesFolder);
@@ -89,9 +86,8 @@ public:
 
     juce::TextEditor search { "Find grooves" };
     juce::ComboBox bankFilter { "Groove bank" };
-    juce::TextButton previewButton { "Preview" }, favouritesButton { "Favourites" },
-        clearButton { "Clear filters" }, closeButton { "Close" }, loadButton { "Load preset" },
-        rhythmButton { "Rhythm only" };
+    juce::TextButton previewButton { "Preview" }, favouritesButton { "Favourites" }, clearButton { "Clear filters" },
+        closeButton { "Close" }, loadButton { "Load preset" }, rhythmButton { "Rhythm only" };
     juce::ListBox list { "Groove results" };
 
 private:

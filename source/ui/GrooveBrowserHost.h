@@ -19,9 +19,8 @@ class Processor;
 class GrooveBrowserHost
 {
 public:
-    GrooveBrowserHost (Processor& processor, juce::Component& editor, juce::Component& surface,
-                       EditSession& session, juce::File favouritesFolder,
-                       GroovePreviewPlayer::Factory previewFactory = {});
+    GrooveBrowserHost (Processor& processor, juce::Component& editor, juce::Component& surface, EditSession& session,
+                       juce::File favouritesFolder, GroovePreviewPlayer::Factory previewFactory = {});
     // Stops the preview before anything else goes: the audio thread may be
     // rendering it.
     ~GrooveBrowserHost();

@@ -13,7 +13,8 @@ namespace
 
     TEST (GrooveBrowserLayout, DetailRowsShare335PixelsAtMost39Each)
     {
-        const std::pair<int, int> cases[] = { { 0, 39 }, { 1, 39 }, { 7, 39 }, { 8, 39 }, { 9, 37 }, { 12, 27 }, { 16, 20 } };
+        const std::pair<int, int> cases[] = { { 0, 39 }, { 1, 39 },  { 7, 39 }, { 8, 39 },
+                                              { 9, 37 }, { 12, 27 }, { 16, 20 } };
         for (const auto& [tracks, height] : cases)
             EXPECT_EQ (detailRowHeight (tracks), height) << tracks;
         EXPECT_EQ (detailRowY (3, 20), 366);
@@ -35,8 +36,8 @@ namespace
     TEST (GrooveBrowserLayout, ProgressIsThePositionShareOf251)
     {
         const std::tuple<float, int, int> cases[] = {
-            { 0.0f, 16, 0 }, { 8.0f, 16, 126 }, { 15.9f, 16, 249 }, { 16.0f, 16, 251 }, { 40.0f, 16, 251 },
-            { -1.0f, 16, 0 }, { 5.0f, 0, 0 }, { std::nanf (""), 16, 0 }, { 32.0f, 64, 126 },
+            { 0.0f, 16, 0 },  { 8.0f, 16, 126 }, { 15.9f, 16, 249 },        { 16.0f, 16, 251 }, { 40.0f, 16, 251 },
+            { -1.0f, 16, 0 }, { 5.0f, 0, 0 },    { std::nanf (""), 16, 0 }, { 32.0f, 64, 126 },
         };
         for (const auto& [position, length, progress] : cases)
             EXPECT_EQ (progressFor (position, length), progress) << position << " of " << length;

@@ -49,9 +49,11 @@ namespace
             EXPECT_EQ (button->getButtonText(), text);
         }
         EXPECT_TRUE (b.favouritesButton.getClickingTogglesState());
-        EXPECT_EQ (b.previewButton.getTooltip(), "Hear the selected preset at its own tempo. Up and Down switch grooves. "
-                                                 "Close returns to your pattern.");
-        EXPECT_EQ (b.loadButton.getTooltip(), "Replace the entire pattern, kit, mix and tempo with the factory preset.");
+        EXPECT_EQ (b.previewButton.getTooltip(),
+                   "Hear the selected preset at its own tempo. Up and Down switch grooves. "
+                   "Close returns to your pattern.");
+        EXPECT_EQ (b.loadButton.getTooltip(),
+                   "Replace the entire pattern, kit, mix and tempo with the factory preset.");
         EXPECT_EQ (b.rhythmButton.getTooltip(),
                    "Copy the rhythm to your instruments and selected range. Undo restores the previous notes.");
 
@@ -68,10 +70,14 @@ namespace
         browser->setBounds (0, 0, 1920, 800);
         const int a = (1920 - 1192) / 2;
         const std::pair<juce::Component*, juce::Rectangle<int>> placed[] = {
-            { &browser->search, { 27, 98, 550, 39 } },         { &browser->bankFilter, { 591, 98, 244, 39 } },
-            { &browser->favouritesButton, { 847, 98, 169, 39 } }, { &browser->clearButton, { 1028, 98, 137, 39 } },
-            { &browser->previewButton, { 858, 34, 185, 43 } }, { &browser->closeButton, { 1059, 38, 106, 35 } },
-            { &browser->list, { 27, 195, 617, 484 } },         { &browser->rhythmButton, { 685, 703, 225, 42 } },
+            { &browser->search, { 27, 98, 550, 39 } },
+            { &browser->bankFilter, { 591, 98, 244, 39 } },
+            { &browser->favouritesButton, { 847, 98, 169, 39 } },
+            { &browser->clearButton, { 1028, 98, 137, 39 } },
+            { &browser->previewButton, { 858, 34, 185, 43 } },
+            { &browser->closeButton, { 1059, 38, 106, 35 } },
+            { &browser->list, { 27, 195, 617, 484 } },
+            { &browser->rhythmButton, { 685, 703, 225, 42 } },
             { &browser->loadButton, { 924, 703, 241, 42 } },
         };
         for (const auto& [component, bounds] : placed)

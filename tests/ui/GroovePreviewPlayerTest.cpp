@@ -35,7 +35,7 @@ TEST_F (GroovePreviewPlayerTest, PlaysTheProgramAtTheMainRateWithoutTouchingTheM
     const auto before = main.snapshot();
     GroovePreviewPlayer preview (main);
     RenderingThread thread (main, 512);
-    EXPECT_EQ (preview.position(), -1.0f); // no player yet
+    EXPECT_EQ (preview.position(), -1.0f);   // no player yet
     EXPECT_TRUE (thread.silentAfter (2, 8)); // the main pattern is stopped
 
     preview.preview (13);
