@@ -1,6 +1,7 @@
 #include "ui/Editor.h"
 
 #include "core/Processor.h"
+#include "library/Favourites.h"
 #include "ui/Drawing.h"
 #include "ui/EditorSizing.h"
 #include "ui/Fonts.h"
@@ -27,6 +28,7 @@ Editor::Editor (Processor& p) : juce::AudioProcessorEditor (p), processor (p)
 
     about = std::make_unique<PanelPlaceholder> ("About Quarn Lab");
     addChildComponent (*about);
+    grooves = std::make_unique<GrooveBrowserHost> (p, *this, *surface, surface->session(), favouritesFolder());
 
     setResizable (true, true);
     setResizeLimits (ui::editorMinWidth, ui::editorMinHeight, ui::editorMaxWidth, ui::editorMaxHeight);
@@ -34,7 +36,11 @@ Editor::Editor (Processor& p) : juce::AudioProcessorEditor (p), processor (p)
     setSize (size.x, size.y);
 }
 
-Editor::~Editor() = default;
+Editor::~Editor()
+{
+    // The audio thread may be rendering the groove preview: it goes first.
+    grooves->stopPreview();
+}
 
 void Editor::paint (juce::Graphics& g)
 {
@@ -49,6 +55,7 @@ void Editor::resized()
     surface->setBounds (placement.bounds);
     surface->setTransform (placement.transform);
     placeOverlay (*about);
+    grooves->place (surface->getLocalBounds(), surface->getTransform());
 }
 
 void Editor::placeOverlay (juce::Component& overlay)
@@ -59,7 +66,17 @@ void Editor::placeOverlay (juce::Component& overlay)
 
 void Editor::browse()
 {
-    // The groove browser opens here, over the Surface, with the Surface disabled.
+    grooves->open();
+}
+
+bool Editor::keyPressed (const juce::KeyPress& key)
+{
+    if (key == juce::KeyPress ('f', juce::ModifierKeys::commandModifier, 0))
+    {
+        browse();
+        return true;
+    }
+    return false;
 }
 
 void Editor::showAbout()

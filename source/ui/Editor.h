@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ui/GrooveBrowserHost.h"
 #include "ui/Surface.h"
 
 #include <juce_audio_processors/juce_audio_processors.h>
@@ -20,6 +21,8 @@ public:
 
     void paint (juce::Graphics& g) override;
     void resized() override;
+    // Ctrl+F opens the groove browser (keys the Surface leaves arrive here).
+    bool keyPressed (const juce::KeyPress& key) override;
 
     // Opens the groove browser over the Surface.
     void browse();
@@ -28,13 +31,15 @@ public:
 
     Surface& getSurface() noexcept { return *surface; }
     juce::Component* getAboutPanel() noexcept { return about.get(); }
+    GrooveBrowserHost& getGrooves() noexcept { return *grooves; }
 
 private:
     void placeOverlay (juce::Component& overlay);
 
     Processor& processor;
     std::unique_ptr<Surface> surface;
-    std::unique_ptr<juce::Component> about; // created hidden
+    std::unique_ptr<juce::Component> about;     // created hidden
+    std::unique_ptr<GrooveBrowserHost> grooves; // the browser is created on the first browse
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (Editor)
 };

@@ -29,6 +29,12 @@ void GrooveBrowserHost::stopPreview()
     preview.close();
 }
 
+void GrooveBrowserHost::setFavouritesFolder (const juce::File& favouritesFolder)
+{
+    jassert (browser == nullptr); // the browser keeps the folder it was made with
+    folder = favouritesFolder;
+}
+
 void GrooveBrowserHost::create()
 {
     browser = std::make_unique<GrooveBrowser> (processor.getBank(), folder);
@@ -37,6 +43,9 @@ void GrooveBrowserHost::create()
     browser->onClose = [this] { closed(); };
     browser->onLoad = [this] (int program, bool rhythmOnly) { load (program, rhythmOnly); };
     editor.addChildComponent (*browser);
+    // The Surface carries the editor's look; the browser lies beside it, not inside.
+    if (&surface.getLookAndFeel() != &editor.getLookAndFeel())
+        browser->setLookAndFeel (&surface.getLookAndFeel());
     place (placedBounds, placedTransform);
 }
 

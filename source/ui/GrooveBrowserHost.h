@@ -31,6 +31,8 @@ public:
     void place (juce::Rectangle<int> bounds, juce::AffineTransform transform);
     // Detaches and destroys the preview player.
     void stopPreview();
+    // Another favourites folder, before the first browse (tools use their own).
+    void setFavouritesFolder (const juce::File& favouritesFolder);
 
     GrooveBrowser* getBrowser() const noexcept { return browser.get(); }
     GroovePreviewPlayer& getPreview() noexcept { return preview; }
@@ -45,7 +47,7 @@ private:
     juce::Component& editor;
     juce::Component& surface;
     EditSession& session;
-    const juce::File folder;
+    juce::File folder;
     GroovePreviewPlayer preview;
     std::unique_ptr<GrooveBrowser> browser;
     juce::Rectangle<int> placedBounds;

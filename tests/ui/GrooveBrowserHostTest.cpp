@@ -6,6 +6,7 @@
 #include "library/RhythmTransfer.h"
 #include "ui/GrooveBrowserHost.h"
 #include "ui/PanelFixture.h"
+#include "ui/Skin.h"
 
 namespace quarn::uitest
 {
@@ -79,6 +80,17 @@ namespace
         host->open();
         EXPECT_EQ (host->getBrowser(), first); // kept, with its filters
         EXPECT_EQ (browser().search.getText(), "house");
+    }
+
+    TEST_F (GrooveBrowserHostTest, TheBrowserTakesTheSurfacesLook)
+    {
+        ui::Skin skin;
+        surface.setLookAndFeel (&skin);
+        host->open();
+        EXPECT_EQ (&browser().getLookAndFeel(), &skin);
+        EXPECT_EQ (&browser().search.getLookAndFeel(), &skin);
+        host.reset();
+        surface.setLookAndFeel (nullptr);
     }
 
     TEST_F (GrooveBrowserHostTest, RhythmOnlyNeedsATrackWithoutAClip)

@@ -1,4 +1,5 @@
 #include "BrowserFixture.h"
+#include "ui/Skin.h"
 
 namespace quarn::uitest
 {
@@ -9,6 +10,9 @@ namespace
     struct GrooveBrowserPictures : BrowserRig
     {
         juce::File out;
+        ui::Skin skin;
+
+        ~GrooveBrowserPictures() override { browser->setLookAndFeel (nullptr); }
 
         void save (const juce::String& name, int width, int height)
         {
@@ -43,6 +47,7 @@ namespace
             GTEST_SKIP() << "set QUARN_SCREENS_DIR to write the pictures";
         out = juce::File (folderName);
         out.createDirectory();
+        browser->setLookAndFeel (&skin);
 
         star (13, "1");
         star (140, "1");
