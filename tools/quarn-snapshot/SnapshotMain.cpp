@@ -1,8 +1,10 @@
 // Opens the editor in-process on a real processor and writes PNG pictures of
-// the whole window for every view at the window sizes that matter:
+// the whole window for every view, and with the groove browser open, at the
+// window sizes that matter:
 //     quarn-snapshot [output folder] [program]
 // Run it under xvfb-run when there is no display.
 
+#include "GrooveBrowserShots.h"
 #include "core/Processor.h"
 #include "ui/Editor.h"
 #include "ui/Surface.h"
@@ -92,6 +94,18 @@ int run (const juce::File& folder, int program)
                 restorePattern (processor, surface, saved);
             const auto file = folder.getChildFile (juce::String ("editor-") + shot.name + "-" + juce::String (size.x)
                                                    + "x" + juce::String (size.y) + ".png");
+            if (! writePng (image, file))
+            {
+                std::cerr << "cannot write " << file.getFullPathName() << "\n";
+                return 1;
+            }
+            std::cout << file.getFullPathName() << "\n";
+        }
+        const auto favourites = juce::File::createTempFile ("snapshot-favourites");
+        for (const auto& [name, image] : grooveBrowserShots (editor, processor, favourites))
+        {
+            const auto file = folder.getChildFile ("editor-grooves-" + name + "-" + juce::String (size.x) + "x"
+                                                   + juce::String (size.y) + ".png");
             if (! writePng (image, file))
             {
                 std::cerr << "cannot write " << file.getFullPathName() << "\n";
