@@ -59,7 +59,7 @@ void deleteAndUndoTheFirstOf256Tracks (benchmark::State& run)
         processor.setParameterNotifyingHost ("volume" + juce::String (t + 1), -30.0f + (float) (t % 30));
     for (auto _ : run)
     {
-        session.selectedTrack = 0;
+        session.setSelectedTrack (0);
         session.moveOrRemoveTrack (0);
         session.historyMove (false);
     }

@@ -6,8 +6,8 @@ namespace quarn
 {
 void pressAudition (Processor& processor, int track)
 {
-    if (processor.clipDisplayTrack.load() == track)
-        processor.clipStopRequest = true;
+    if (processor.display().clipDisplayTrack.load() == track)
+        processor.requestClipStop();
     else
         processor.audition (track, 60, 127);
 }

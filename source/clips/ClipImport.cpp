@@ -70,15 +70,6 @@ bool destinationChanged (const Sequence& pattern, int trackThen, const std::shar
 
 namespace
 {
-    // The tempo the sequencer plays at: the host's while it follows a running
-    // host clock, else the "bpm" control.
-    double tempoInUse (Processor& processor)
-    {
-        if (processor.hostSynced.load())
-            return (double) processor.displayTempo.load();
-        return (double) processor.getState().getRawParameterValue ("bpm")->load();
-    }
-
     void resetMixerControls (Processor& processor, int track)
     {
         for (const char* word : params::trackWords)
@@ -97,7 +88,7 @@ int importClipIntoPattern (Processor& processor, const juce::File& file, bool as
     if (media == nullptr)
         return -1;
 
-    const double tempo = tempoInUse (processor);
+    const double tempo = (double) processor.currentTempo();
     int track = -1;
     processor.edit ([&] (Sequence& s) { track = placeClip (s, media, asNewTrack, selectedTrack, tempo); });
     if (track < 0)

@@ -132,7 +132,7 @@ void changeProgram (Processor& p, const ProgramCatalogue& catalogue, int program
         return;
 
     resetParameters (p);
-    p.recordArmed = false;
+    p.setRecording (false);
     auto sequence = catalogue.buildSequence (program, p.getBank());
     const int tracks = sequence.tracks;
     installPattern (p, std::move (sequence));

@@ -151,7 +151,7 @@ bool Processor::restore (const void* data, int size)
     if (! readStateBlock (data, size, *bank, restored))
         return false;
 
-    recordArmed = false;
+    transportState.recordArmed = false;
     state.replaceState (restored.controls);
     edit ([&restored] (Sequence& s) { s = std::move (restored.sequence); }, true);
     return true;

@@ -24,8 +24,8 @@ Processor::Processor (std::shared_ptr<const Bank> bankToPlay)
       hostAnnouncements (*this)
 {
     parameters.bind (state);
-    engine.connect (parameters, *bank, transportLink());
-    engine.connectLiveInput ({ &padQueue, &padHitCounts, &recordedHits, &recordArmed, &audioEpoch });
+    engine.connect (parameters, *bank, transportState, displayState);
+    engine.connectLiveInput ({ &padQueue, &recordedHits, &audioEpoch });
 
     // The start-up pattern: the audio copy owns 64 private pages so that a
     // refresh only ever copies step data, never allocates.
@@ -65,11 +65,11 @@ void Processor::setParameterNotifyingHost (const juce::String& id, float realVal
 void Processor::prepareToPlay (double newSampleRate, int maxBlockSize)
 {
     sampleRate = newSampleRate;
-    displayPosition = -1.0f;
-    displayStep = -1;
-    displayBlock = -1;
-    peakLeft = 0.0f;
-    peakRight = 0.0f;
+    displayState.displayPosition = -1.0f;
+    displayState.displayStep = -1;
+    displayState.displayBlock = -1;
+    displayState.peakLeft = 0.0f;
+    displayState.peakRight = 0.0f;
     padQueue.discard();
     engine.prepare (newSampleRate, maxBlockSize);
 }
@@ -78,8 +78,8 @@ void Processor::reset()
 {
     engine.reset();
     padQueue.discard();
-    peakLeft = 0.0f;
-    peakRight = 0.0f;
+    displayState.peakLeft = 0.0f;
+    displayState.peakRight = 0.0f;
 }
 
 bool Processor::isBusesLayoutSupported (const BusesLayout& layout) const
@@ -93,12 +93,14 @@ juce::AudioProcessorEditor* Processor::createEditor()
     return new Editor (*this);
 }
 
+float Processor::currentTempo() const
+{
+    return displayState.hostSynced.load() ? displayState.displayTempo.load() : ParameterCache::read (parameters.bpm);
+}
+
 double Processor::getTailLengthSeconds() const
 {
-    // The tempo in use: the host's while following it, else the internal one.
-    const double tempo = hostSynced.load() ? (double) displayTempo.load()
-                                           : (double) ParameterCache::read (parameters.bpm);
-    return tailLengthSeconds (tailSettingsFrom (parameters, tempo));
+    return tailLengthSeconds (tailSettingsFrom (parameters, (double) currentTempo()));
 }
 
 void Processor::processBlock (juce::AudioBuffer<float>& buffer, juce::MidiBuffer& midi) QUARN_NONBLOCKING
@@ -143,8 +145,19 @@ void Processor::edit (const std::function<void (Sequence&)>& fn, bool restart)
     updateHostDisplay (ChangeDetails().withNonParameterStateChanged (true));
 }
 
+void Processor::mergeRecordedHits()
+{
+    const juce::SpinLock::ScopedLockType lock (sequenceLock);
+    if (mergeRecordedHitsLocked())
+    {
+        ++version;
+        stateChanged = true;
+    }
+}
+
 Sequence Processor::snapshot()
 {
+    // Merged and copied under one lock: no hit lands between the two.
     const juce::SpinLock::ScopedLockType lock (sequenceLock);
     if (mergeRecordedHitsLocked())
     {
@@ -156,7 +169,7 @@ Sequence Processor::snapshot()
 
 bool Processor::mergeRecordedHitsLocked()
 {
-    return mergeRecordedHits (recordedHits, editSequence, epoch.load());
+    return quarn::mergeRecordedHits (recordedHits, editSequence, epoch.load());
 }
 
 void Processor::recordHit (int track, int frame, int velocity, int pitch, const RecordingClock& clock) noexcept
@@ -267,31 +280,31 @@ void Processor::timerCallback()
 
 void Processor::play()
 {
-    paused = false;
-    playing = true;
+    transportState.paused = false;
+    transportState.playing = true;
 }
 
 void Processor::pause()
 {
-    paused = true;
-    playing = false;
+    transportState.paused = true;
+    transportState.playing = false;
 }
 
 void Processor::stop()
 {
-    recordArmed = false;
-    playing = false;
-    paused = false;
-    ++stopCount;
+    transportState.recordArmed = false;
+    transportState.playing = false;
+    transportState.paused = false;
+    ++transportState.stopCount;
 }
 
 void Processor::setRecording (bool arm)
 {
-    recordArmed = arm;
-    if (arm && ! hostSynced.load())
+    transportState.recordArmed = arm;
+    if (arm && ! displayState.hostSynced.load())
     {
-        paused = false;
-        playing = true;
+        transportState.paused = false;
+        transportState.playing = true;
     }
 }
 
@@ -315,25 +328,6 @@ void Processor::previewSound (int sound)
 void Processor::setGroovePreview (Processor* preview)
 {
     engine.installGroovePreview (preview == this ? nullptr : preview);
-}
-
-TransportLink Processor::transportLink() noexcept
-{
-    TransportLink link;
-    link.playing = &playing;
-    link.paused = &paused;
-    link.clipStopRequest = &clipStopRequest;
-    link.stopCount = &stopCount;
-    link.hostSynced = &hostSynced;
-    link.displayPosition = &displayPosition;
-    link.displayTempo = &displayTempo;
-    link.displayStep = &displayStep;
-    link.displayBlock = &displayBlock;
-    link.peakLeft = &peakLeft;
-    link.peakRight = &peakRight;
-    link.clipDisplayTrack = &clipDisplayTrack;
-    link.clipDisplayPosition = &clipDisplayPosition;
-    return link;
 }
 } // namespace quarn
 

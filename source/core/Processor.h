@@ -4,8 +4,10 @@
 #include "core/ParameterCache.h"
 #include "core/Realtime.h"
 #include "document/Sequence.h"
+#include "engine/DisplayState.h"
 #include "engine/Engine.h"
 #include "engine/LiveRecording.h"
+#include "engine/TransportState.h"
 #include "library/Bank.h"
 
 #include <juce_audio_processors/juce_audio_processors.h>
@@ -56,6 +58,12 @@ public:
     // The pattern hand-off. Every change of the pattern goes through edit();
     // the editor reads it only through snapshot().
     void edit (const std::function<void (Sequence&)>& fn, bool restart = false);
+    // Folds the live hits recorded since the last merge into the pattern, as
+    // a new version that the audio copy and the host then see. snapshot(),
+    // edit() and the housekeeping timer merge first, so reading the pattern
+    // can change it.
+    void mergeRecordedHits();
+    // A copy of the pattern, after mergeRecordedHits().
     Sequence snapshot();
 
     // Transport, from the editor.
@@ -63,6 +71,18 @@ public:
     void pause();
     void stop();
     void setRecording (bool arm);
+    // Stops the clip that an audition plays on its own, at the next block.
+    void requestClipStop() noexcept { transportState.clipStopRequest = true; }
+
+    // What the transport calls above wrote, and what the audio thread
+    // published after its last block (lock-free, read-only for the editor).
+    const TransportState& transport() const noexcept { return transportState; }
+    const DisplayState& display() const noexcept { return displayState; }
+    // The tempo that plays: the host's while following it, else "bpm".
+    float currentTempo() const;
+    // Every parameter's live value, for reading mute, solo, tune and the rest
+    // without looking parameters up by name.
+    const ParameterCache& parameterValues() const noexcept { return parameters; }
 
     // Editor requests taken at the start of the next block; a later request
     // before then replaces an earlier one.
@@ -98,18 +118,6 @@ public:
     // gesture; made off the message thread, it is announced again from there.
     void setParameterNotifyingHost (const juce::String& id, float realValue);
 
-    // Transport state (lock-free, Part of the editor hand-off).
-    std::atomic<bool> playing { false }, paused { false }, recordArmed { false }, clipStopRequest { false };
-    std::atomic<int32_t> stopCount { 0 };
-    std::atomic<bool> hostSynced { false };
-    std::atomic<float> displayPosition { -1.0f }, displayTempo { 124.0f };
-    std::atomic<int32_t> displayStep { -1 }, displayBlock { -1 };
-    std::atomic<float> peakLeft { 0.0f }, peakRight { 0.0f };
-    std::atomic<int32_t> clipDisplayTrack { -1 };
-    std::atomic<double> clipDisplayPosition { -1.0 };
-    // Live hits per pad/track 0..15 (MIDI, pads), polled by the pads panel.
-    std::array<std::atomic<int32_t>, 16> padHitCounts {};
-
 protected:
     // Called by the timer; also callable from tests that drive time by hand.
     void timerCallback() override;
@@ -120,12 +128,13 @@ private:
     void copyIntoAudioSequence() noexcept;
     bool mergeRecordedHitsLocked();
     void applyStartupPans();
-    TransportLink transportLink() noexcept;
 
     std::shared_ptr<const Bank> bank;
     juce::AudioProcessorValueTreeState state;
     HostAnnouncements hostAnnouncements;
     ParameterCache parameters;
+    TransportState transportState;
+    DisplayState displayState;
 
     juce::SpinLock sequenceLock;
     Sequence editSequence;

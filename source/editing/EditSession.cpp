@@ -43,7 +43,7 @@ HistoryEntry EditSession::captureEntry (int firstTrack, int endTrack)
 {
     HistoryEntry entry;
     entry.sequence = processor.snapshot();
-    entry.selectedTrack = selectedTrack;
+    entry.selectedTrack = currentTrack;
     entry.firstMixerTrack = std::max (0, firstTrack);
     for (int t = std::max (0, firstTrack); t < std::min (endTrack, maxTracks); ++t)
         entry.mixer.push_back (mixer.read (t));
@@ -52,16 +52,16 @@ HistoryEntry EditSession::captureEntry (int firstTrack, int endTrack)
 
 void EditSession::pushHistory (int firstTrack, int endTrack)
 {
-    if ((int) undoStack.size() >= historyLimit)
-        undoStack.erase (undoStack.begin(), undoStack.end() - (historyLimit - 1));
-    undoStack.push_back (captureEntry (firstTrack, endTrack));
-    redoStack.clear();
+    if ((int) undoEntries.size() >= historyLimit)
+        undoEntries.erase (undoEntries.begin(), undoEntries.end() - (historyLimit - 1));
+    undoEntries.push_back (captureEntry (firstTrack, endTrack));
+    redoEntries.clear();
 }
 
 void EditSession::historyMove (bool redo)
 {
-    auto& source = redo ? redoStack : undoStack;
-    auto& target = redo ? undoStack : redoStack;
+    auto& source = redo ? redoEntries : undoEntries;
+    auto& target = redo ? undoEntries : redoEntries;
     if (source.empty())
         return;
 
@@ -77,16 +77,16 @@ void EditSession::historyMove (bool redo)
         mixer.write (entry.firstMixerTrack + i, entry.mixer[(size_t) i]);
 
     edit ([&entry] (Sequence& s) { s = entry.sequence; }, true);
-    selectedTrack = entry.selectedTrack;
+    currentTrack = entry.selectedTrack;
     refresh();
-    link.revealRow (selectedTrack);
-    link.revealPosition (processor.snapshot().bar * stepsPerBlock + selectedStep);
+    link.revealRow (currentTrack);
+    link.revealPosition (processor.snapshot().bar * stepsPerBlock + currentStep);
 }
 
 void EditSession::clearHistory()
 {
-    undoStack.clear();
-    redoStack.clear();
+    undoEntries.clear();
+    redoEntries.clear();
 }
 
 void EditSession::loadProgram (int program)
@@ -117,23 +117,43 @@ PresetResult EditSession::openPreset (const juce::File& file)
 // ---------------------------------------------------------------------------
 // Selection and the selected step
 
+void EditSession::setSelectedTrack (int track) noexcept
+{
+    currentTrack = std::clamp (track, 0, maxTracks - 1);
+}
+
+void EditSession::setSelectedStep (int step) noexcept
+{
+    currentStep = std::clamp (step, 0, stepsPerBlock - 1);
+}
+
+void EditSession::setSelectedPad (int pad) noexcept
+{
+    currentPad = std::clamp (pad, 0, 15); // the 16 performance pads
+}
+
+void EditSession::setView (View v) noexcept
+{
+    currentView = (View) std::clamp ((int) v, (int) View::steps, (int) View::audio);
+}
+
 void EditSession::refresh()
 {
     const auto s = processor.snapshot();
-    if (s.tracks == 0 && view == midiView)
-        view = stepsView;
-    selectedTrack = std::clamp (selectedTrack, 0, std::max (0, s.tracks - 1));
+    if (s.tracks == 0 && currentView == View::midi)
+        currentView = View::steps;
+    currentTrack = std::clamp (currentTrack, 0, std::max (0, s.tracks - 1));
     const int lastInBlock = std::min (stepsPerBlock - 1, s.length() - 1 - s.bar * stepsPerBlock);
-    selectedStep = std::clamp (selectedStep, 0, std::max (0, lastInBlock));
+    currentStep = std::clamp (currentStep, 0, std::max (0, lastInBlock));
     link.refresh();
 }
 
 void EditSession::selectAt (int track, int position)
 {
     const auto s = processor.snapshot();
-    selectedTrack = std::clamp (track, 0, std::max (0, s.tracks - 1));
+    currentTrack = std::clamp (track, 0, std::max (0, s.tracks - 1));
     position = std::clamp (position, 0, std::max (0, s.length() - 1));
-    selectedStep = position % stepsPerBlock;
+    currentStep = position % stepsPerBlock;
     const int block = position / stepsPerBlock;
     if (block != s.bar)
         edit ([block] (Sequence& q) { q.bar = block; }); // selecting is not recorded
@@ -142,13 +162,13 @@ void EditSession::selectAt (int track, int position)
 
 void EditSession::selectBlock (int block)
 {
-    selectAt (selectedTrack, block * stepsPerBlock);
+    selectAt (currentTrack, block * stepsPerBlock);
     link.revealPosition (block * stepsPerBlock);
 }
 
 void EditSession::alter (const std::function<void (Step&)>& fn)
 {
-    const int track = selectedTrack, step = selectedStep;
+    const int track = currentTrack, step = currentStep;
     edit ([&] (Sequence& s) { fn (trackStepForWrite (s, track, s.bar * stepsPerBlock + step)); });
     refresh();
 }
@@ -156,7 +176,7 @@ void EditSession::alter (const std::function<void (Step&)>& fn)
 void EditSession::editValue (int knob, double value)
 {
     const int v = (int) value;
-    const bool midi = view == midiView;
+    const bool midi = currentView == View::midi;
     alter ([knob, v, midi] (Step& step) {
         if (midi)
         {
@@ -181,12 +201,12 @@ void EditSession::editValue (int knob, double value)
 void EditSession::knobDragStarted()
 {
     pushHistory (0, 0);
-    knobDragging = true;
+    dragging = true;
 }
 
 void EditSession::knobValueChanged (int knob, double value)
 {
-    if (! knobDragging)
+    if (! dragging)
         pushHistory (0, 0);
     editValue (knob, value);
 }
@@ -194,7 +214,7 @@ void EditSession::knobValueChanged (int knob, double value)
 bool EditSession::switchOffSelectedStep()
 {
     const auto s = processor.snapshot();
-    if (s.tracks < 1 || (view != stepsView && view != midiView) || hasClip (s, selectedTrack))
+    if (s.tracks < 1 || (currentView != View::steps && currentView != View::midi) || hasClip (s, currentTrack))
         return false;
     pushHistory (0, 0);
     alter ([] (Step& step) { step.on = false; });
@@ -234,7 +254,7 @@ void EditSession::togglePadMidi()
 
 void EditSession::toggleRecording()
 {
-    const bool armed = processor.recordArmed.load();
+    const bool armed = processor.transport().recordArmed.load();
     if (! armed)
         pushHistory (0, 0); // so that the whole overdub can be undone
     processor.setRecording (! armed);
@@ -246,12 +266,12 @@ void EditSession::toggleRecording()
 
 MenuTicket EditSession::openMenu() const
 {
-    return { processor.getVersion(), selectedTrack };
+    return { processor.getVersion(), currentTrack };
 }
 
 bool EditSession::isCurrent (const MenuTicket& ticket) const
 {
-    return ticket.version == processor.getVersion() && ticket.selectedTrack == selectedTrack;
+    return ticket.version == processor.getVersion() && ticket.selectedTrack == currentTrack;
 }
 
 void EditSession::blockMenuResult (const MenuTicket& ticket, int id)
@@ -281,10 +301,10 @@ void EditSession::blockMenuResult (const MenuTicket& ticket, int id)
         case 44: return moveOrRemoveTrack (0);
         case 35:
         {
-            const int c = s.cycle[(size_t) selectedTrack];
+            const int c = s.cycle[(size_t) currentTrack];
             return link.openEuclideanDialog (openMenu(), s.length(), std::min (s.length(), c == 0 ? 16 : c));
         }
-        case 38: return addTrack (s.lanes[(size_t) selectedTrack], true);
+        case 38: return addTrack (s.lanes[(size_t) currentTrack], true);
         case 1: return copyBlock();
         case 2: return pasteBlock();
         case 3: return duplicateBlockAtEnd();

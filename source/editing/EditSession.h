@@ -27,22 +27,31 @@ class EditSession
 {
 public:
     // Views of the work area.
-    enum View
+    enum class View
     {
-        stepsView = 0,
-        midiView = 1,
-        padsView = 2,
-        audioView = 3,
+        steps = 0,
+        midi = 1,
+        pads = 2,
+        audio = 3,
     };
 
     EditSession (Processor& processor, SurfaceLink& link, juce::Random& random = juce::Random::getSystemRandom());
 
-    int32_t selectedTrack = 1;
-    int32_t selectedStep = 4; // inside the editing block
-    int32_t selectedPad = 0;
-    int32_t view = stepsView;
-    bool knobDragging = false;
-    std::vector<HistoryEntry> undoStack, redoStack; // newest last
+    // ---- The editor's state: one copy, here. The setters keep each value in
+    // its range (a track of 0..maxTracks-1, a step of the block 0..15, a pad
+    // 0..15); refresh() then keeps the selection inside the pattern.
+    int selectedTrack() const noexcept { return currentTrack; }
+    int selectedStep() const noexcept { return currentStep; } // inside the editing block
+    int selectedPad() const noexcept { return currentPad; }
+    View view() const noexcept { return currentView; }
+    bool knobDragging() const noexcept { return dragging; }
+    const std::vector<HistoryEntry>& undoStack() const noexcept { return undoEntries; } // newest last
+    const std::vector<HistoryEntry>& redoStack() const noexcept { return redoEntries; }
+    void setSelectedTrack (int track) noexcept;
+    void setSelectedStep (int step) noexcept;
+    void setSelectedPad (int pad) noexcept;
+    void setView (View v) noexcept;
+
     BlockClipboard blockClipboard;
 
     // ---- History
@@ -52,8 +61,8 @@ public:
     // Undo (false) or redo (true) one entry.
     void historyMove (bool redo);
     void clearHistory();
-    bool canUndo() const noexcept { return ! undoStack.empty(); }
-    bool canRedo() const noexcept { return ! redoStack.empty(); }
+    bool canUndo() const noexcept { return ! undoEntries.empty(); }
+    bool canRedo() const noexcept { return ! redoEntries.empty(); }
 
     // A full program load or a preset file: the history starts afresh.
     void loadProgram (int program);
@@ -77,7 +86,7 @@ public:
     void alter (const std::function<void (Step&)>& fn);
     void editValue (int knob, double value);
     void knobDragStarted();
-    void knobDragEnded() { knobDragging = false; }
+    void knobDragEnded() { dragging = false; }
     void knobValueChanged (int knob, double value);
     // Delete or Backspace: false when it does not apply.
     bool switchOffSelectedStep();
@@ -142,6 +151,13 @@ private:
     bool hasClip (const Sequence& s, int track) const;
     bool validSound (int sound) const;
     int ensurePadTracks (Sequence& s, int pad) const;
+
+    int32_t currentTrack = 1;
+    int32_t currentStep = 4;
+    int32_t currentPad = 0;
+    View currentView = View::steps;
+    bool dragging = false;
+    std::vector<HistoryEntry> undoEntries, redoEntries;
 
     Processor& processor;
     SurfaceLink& link;

@@ -7,17 +7,6 @@
 
 namespace quarn
 {
-namespace
-{
-    // The tempo the pattern plays at: the host's while following it, else "bpm".
-    double playingTempo (Processor& processor)
-    {
-        if (processor.hostSynced.load())
-            return (double) processor.displayTempo.load();
-        return (double) processor.getState().getRawParameterValue ("bpm")->load();
-    }
-} // namespace
-
 void EditSession::newAudioTrack()
 {
     const int n = trackCount();
@@ -26,8 +15,8 @@ void EditSession::newAudioTrack()
     pushHistory (n, n + 1);
     mixer.reset (n);
     edit ([] (Sequence& s) { addAudioTrack (s); }, true);
-    selectedTrack = n;
-    view = audioView;
+    currentTrack = n;
+    currentView = View::audio;
     link.showAudioStatus ({});
     refresh();
     link.revealRow (n);
@@ -37,15 +26,15 @@ EditSession::AudioChoice EditSession::beginAudioChoice (bool newTrack)
 {
     const auto s = processor.snapshot();
     AudioChoice choice;
-    choice.newTrack = newTrack || ! hasClip (s, selectedTrack);
-    choice.track = selectedTrack;
-    choice.region = s.regions[(size_t) std::clamp (selectedTrack, 0, maxTracks - 1)];
+    choice.newTrack = newTrack || ! hasClip (s, currentTrack);
+    choice.track = currentTrack;
+    choice.region = s.regions[(size_t) std::clamp (currentTrack, 0, maxTracks - 1)];
     return choice;
 }
 
 void EditSession::audioChosen (const AudioChoice& choice, const juce::File& file)
 {
-    if (! choice.newTrack && destinationChanged (processor.snapshot(), choice.track, choice.region, selectedTrack))
+    if (! choice.newTrack && destinationChanged (processor.snapshot(), choice.track, choice.region, currentTrack))
     {
         link.showAudioStatus (clipMessages::destinationChanged);
         return;
@@ -65,13 +54,13 @@ void EditSession::importAudio (const juce::File& file, bool newTrack)
     auto media = importClipFile (file, error);
     if (media == nullptr)
     {
-        view = audioView;
+        currentView = View::audio;
         refresh();
         link.showAudioStatus (error);
         return;
     }
 
-    const int c = newTrack ? before.tracks : selectedTrack;
+    const int c = newTrack ? before.tracks : currentTrack;
     if (newTrack)
     {
         pushHistory (c, c + 1);
@@ -81,22 +70,22 @@ void EditSession::importAudio (const juce::File& file, bool newTrack)
     {
         pushHistory (0, 0);
     }
-    const double tempo = playingTempo (processor);
-    const int selected = selectedTrack;
+    const double tempo = (double) processor.currentTempo();
+    const int selected = currentTrack;
     int placed = -1;
     edit ([&] (Sequence& s) { placed = placeClip (s, media, newTrack, selected, tempo); }, true);
 
-    view = audioView;
+    currentView = View::audio;
     if (placed >= 0)
-        selectedTrack = placed;
+        currentTrack = placed;
     link.showAudioStatus ({});
     refresh();
-    link.revealRow (selectedTrack);
+    link.revealRow (currentTrack);
 }
 
 void EditSession::editClip (const std::function<void (AudioRegion&)>& change)
 {
-    const int track = selectedTrack;
+    const int track = currentTrack;
     edit ([track, &change] (Sequence& s) { editRegion (s, track, change); });
     refresh();
 }

@@ -21,7 +21,7 @@ void EditSession::fillTrack (int track, const juce::String& text)
 void EditSession::rhythmTools (int command)
 {
     pushHistory (0, 0);
-    const int track = selectedTrack;
+    const int track = currentTrack;
     edit ([this, track, command] (Sequence& s) { quarn::rhythmTools (s, track, command, random); });
     refresh();
 }

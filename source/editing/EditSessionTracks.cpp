@@ -12,7 +12,7 @@ namespace quarn
 CopiedRow EditSession::copyRow (bool entire)
 {
     const auto s = processor.snapshot();
-    const int track = selectedTrack;
+    const int track = currentTrack;
     CopiedRow row;
     row.steps = copyRowSteps (s, track, ! entire);
     if (entire)
@@ -36,7 +36,7 @@ bool EditSession::clipboardCommand (int command)
             clipboard.hasContent = true;
             return true;
         case 51:
-            if (hasClip (s, selectedTrack))
+            if (hasClip (s, currentTrack))
                 return false;
             clipboard.row = copyRow (false);
             clipboard.hasContent = true;
@@ -56,10 +56,10 @@ bool EditSession::clipboardCommand (int command)
         return false;
     if (clipboard.row.lane < 0)
     {
-        if (hasClip (s, selectedTrack))
+        if (hasClip (s, currentTrack))
             return false;
         pushHistory (0, 0);
-        const int track = selectedTrack;
+        const int track = currentTrack;
         const auto steps = clipboard.row.steps; // the clipboard may change under a nested edit
         edit ([track, &steps] (Sequence& q) { pasteRowSteps (q, track, steps); });
         refresh();
@@ -68,7 +68,7 @@ bool EditSession::clipboardCommand (int command)
     if (s.tracks >= maxTracks)
         return false;
     const auto row = clipboard.row;
-    insertRow (selectedTrack + 1, row);
+    insertRow (currentTrack + 1, row);
     return true;
 }
 
@@ -85,7 +85,7 @@ void EditSession::insertRow (int p, const CopiedRow& row)
     mixer.write (p, row.mixer);
 
     edit ([p, &row] (Sequence& s) { insertTrackRow (s, p, row); }, true);
-    selectedTrack = p;
+    currentTrack = p;
     refresh();
     link.revealRow (p);
     link.audition (p);
@@ -116,7 +116,7 @@ void EditSession::insertTrack (int position, int sound)
 void EditSession::moveOrRemoveTrack (int d)
 {
     const int tracks = trackCount();
-    const int s = selectedTrack;
+    const int s = currentTrack;
     const int target = s + d;
     if (tracks < 2 || target < 0 || target >= tracks || s < 0 || s >= tracks)
         return;
@@ -128,7 +128,7 @@ void EditSession::moveOrRemoveTrack (int d)
             mixer.write (t, mixer.read (t + 1));
         mixer.reset (tracks - 1);
         edit ([s] (Sequence& q) { removeTrackRow (q, s); }, true);
-        selectedTrack = std::min (tracks - 2, s);
+        currentTrack = std::min (tracks - 2, s);
     }
     else
     {
@@ -139,10 +139,10 @@ void EditSession::moveOrRemoveTrack (int d)
             mixer.write (t, mixer.read (t + towards));
         mixer.write (target, moving);
         edit ([s, target] (Sequence& q) { moveTrackSlot (q, s, target); }, true);
-        selectedTrack = target;
+        currentTrack = target;
     }
     refresh();
-    link.revealRow (selectedTrack);
+    link.revealRow (currentTrack);
 }
 
 void EditSession::replaceSound (int track, int sound)
@@ -155,7 +155,7 @@ void EditSession::replaceSound (int track, int sound)
         pushHistory (0, 0);
         edit ([track, sound] (Sequence& q) { q.lanes[(size_t) track] = sound; });
     }
-    selectedTrack = track;
+    currentTrack = track;
     refresh();
     link.audition (track);
 }
@@ -181,7 +181,7 @@ void EditSession::assignPad (int pad, int sound)
         s.lanes[(size_t) pad] = sound;
         s.regions[(size_t) pad] = nullptr;
     });
-    selectedTrack = selectedPad = pad;
+    currentTrack = currentPad = pad;
     link.audition (pad);
     refresh();
 }
@@ -189,8 +189,8 @@ void EditSession::assignPad (int pad, int sound)
 void EditSession::setTrackCycle (int cycle)
 {
     pushHistory (0, 0);
-    const bool pads = view == padsView;
-    const int target = pads ? selectedPad : selectedTrack;
+    const bool pads = currentView == View::pads;
+    const int target = pads ? currentPad : currentTrack;
     if (target < 0 || target >= maxTracks)
         return;
     edit ([this, pads, target, cycle] (Sequence& s) {
@@ -226,8 +226,8 @@ void EditSession::clearAll()
     for (int t = 0; t < tracks; ++t)
         mixer.reset (t);
     edit ([] (Sequence& s) { clearToEmptyPattern (s); }, true);
-    selectedTrack = 0;
-    selectedStep = 0;
+    currentTrack = 0;
+    currentStep = 0;
     refresh();
 }
 } // namespace quarn

@@ -24,11 +24,12 @@ Engine::Engine() : previewScratch ((size_t) maxChunk, 0.0f)
     clipGain.fill (0.0f);
 }
 
-void Engine::connect (const ParameterCache& p, const Bank& b, const TransportLink& link)
+void Engine::connect (const ParameterCache& p, const Bank& b, TransportState& t, DisplayState& d)
 {
     parameters = &p;
     bank = &b;
-    transport = link;
+    transport = &t;
+    display = &d;
     prepare (sampleRate, scratchCapacity); // usable before the host prepares it
 }
 
@@ -36,7 +37,7 @@ void Engine::prepare (double newSampleRate, int maxBlockSize)
 {
     sampleRate = newSampleRate > 0.0 ? newSampleRate : 48000.0;
     scratchCapacity = std::max (64, maxBlockSize);
-    clock.prepare (transport.stopCount != nullptr ? transport.stopCount->load() : 0);
+    clock.prepare (transport != nullptr ? transport->stopCount.load() : 0);
     voices.prepare (sampleRate);
     previews.prepare (sampleRate);
     groovePreview.prepare (sampleRate);
@@ -137,10 +138,10 @@ std::optional<HostPosition> Engine::readHost (const Sequence& s, const BlockCont
 void Engine::beginBlock (const Sequence& s, const BlockContext& context) noexcept
 {
     ClockInputs in;
-    in.playing = transport.playing->load();
-    in.paused = transport.paused->load();
-    in.stopCount = transport.stopCount->load();
-    in.clipStopRequested = transport.clipStopRequest->exchange (false);
+    in.playing = transport->playing.load();
+    in.paused = transport->paused.load();
+    in.stopCount = transport->stopCount.load();
+    in.clipStopRequested = transport->clipStopRequest.exchange (false);
     in.bpm = ParameterCache::read (parameters->bpm);
     in.host = readHost (s, context);
     in.sampleRate = sampleRate;
@@ -150,8 +151,8 @@ void Engine::beginBlock (const Sequence& s, const BlockContext& context) noexcep
         stopClips();
     if (block.positionJumped)
         forgetSuppressedSteps();
-    transport.hostSynced->store (block.hostSynced);
-    transport.displayTempo->store ((float) block.tempo);
+    display->hostSynced.store (block.hostSynced);
+    display->displayTempo.store ((float) block.tempo);
 }
 
 void Engine::takeAudition() noexcept
@@ -234,17 +235,17 @@ void Engine::playChunkFrames (int blockFrame, int frames) noexcept
 
 void Engine::finishBlock (float* left, float* right, int frames, bool nonRealtime) noexcept
 {
-    const auto shown = clock.finish (block, frames, transport.paused->load());
-    transport.displayPosition->store (shown.position);
-    transport.displayStep->store (shown.step);
-    transport.displayBlock->store (shown.block);
+    const auto shown = clock.finish (block, frames, transport->paused.load());
+    display->displayPosition.store (shown.position);
+    display->displayStep.store (shown.step);
+    display->displayBlock.store (shown.block);
     voices.lowerHighWaterMark();
-    ClipPlayer::publishDisplay (*sequence, clipVoices(), *transport.clipDisplayTrack, *transport.clipDisplayPosition);
+    ClipPlayer::publishDisplay (*sequence, clipVoices(), display->clipDisplayTrack, display->clipDisplayPosition);
 
-    float peakLeft = transport.peakLeft->load(), peakRight = transport.peakRight->load();
+    float peakLeft = display->peakLeft.load(), peakRight = display->peakRight.load();
     mix.updatePeaks (peakLeft, peakRight, frames);
-    transport.peakLeft->store (peakLeft);
-    transport.peakRight->store (peakRight);
+    display->peakLeft.store (peakLeft);
+    display->peakRight.store (peakRight);
 
     if (! nonRealtime)
         groovePreview.process (left, right, frames, mix.currentMasterGain());
@@ -289,7 +290,7 @@ void Engine::restartClip (int track, int velocity) noexcept
 {
     clipPosition[(size_t) track] = 0.0;
     clipGain[(size_t) track] = velocity / 127.0f;
-    transport.clipDisplayTrack->store (track);
+    display->clipDisplayTrack.store (track);
 }
 
 // The audio tracks of this block and the pattern position they follow.
@@ -302,8 +303,8 @@ void Engine::beginClips() noexcept
 void Engine::stopClips() noexcept
 {
     clipPosition.fill (-1.0);
-    transport.clipDisplayTrack->store (-1);
-    transport.clipDisplayPosition->store (-1.0);
+    display->clipDisplayTrack.store (-1);
+    display->clipDisplayPosition.store (-1.0);
 }
 
 // ---------------------------------------------------------------------------

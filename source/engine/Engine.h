@@ -3,6 +3,7 @@
 #include "document/Sequence.h"
 #include "engine/ClipPlayer.h"
 #include "engine/Clock.h"
+#include "engine/DisplayState.h"
 #include "engine/GroovePreview.h"
 #include "engine/LiveRecording.h"
 #include "engine/MidiRouting.h"
@@ -11,6 +12,7 @@
 #include "engine/Previews.h"
 #include "engine/Scheduler.h"
 #include "engine/TrackAccumulators.h"
+#include "engine/TransportState.h"
 #include "engine/VoicePool.h"
 
 #include <juce_audio_basics/juce_audio_basics.h>
@@ -30,33 +32,12 @@ namespace quarn
 struct Bank;
 struct ParameterCache;
 
-// The processor's lock-free transport words the clock reads and the display
-// values it publishes.
-struct TransportLink
-{
-    std::atomic<bool>* playing = nullptr;
-    std::atomic<bool>* paused = nullptr;
-    std::atomic<bool>* clipStopRequest = nullptr;
-    std::atomic<int32_t>* stopCount = nullptr;
-    std::atomic<bool>* hostSynced = nullptr;
-    std::atomic<float>* displayPosition = nullptr;
-    std::atomic<float>* displayTempo = nullptr;
-    std::atomic<int32_t>* displayStep = nullptr;
-    std::atomic<int32_t>* displayBlock = nullptr;
-    std::atomic<float>* peakLeft = nullptr;
-    std::atomic<float>* peakRight = nullptr;
-    std::atomic<int32_t>* clipDisplayTrack = nullptr;
-    std::atomic<double>* clipDisplayPosition = nullptr;
-};
-
-// The processor's live-input state: the editor's pad queue, the hit
-// counters the pads panel polls, and what recording a live hit needs.
+// The processor's live-input state: the editor's pad queue and what
+// recording a live hit needs.
 struct LiveInputLink
 {
     PadQueue* padQueue = nullptr;
-    std::array<std::atomic<int32_t>, 16>* padHitCounts = nullptr;
     RecordedHits* recordedHits = nullptr;
-    const std::atomic<bool>* recordArmed = nullptr;
     const int32_t* audioEpoch = nullptr; // written by the audio thread only
 };
 
@@ -78,8 +59,10 @@ public:
 
     Engine();
 
-    // Called once by the owner before the first block.
-    void connect (const ParameterCache& parameters, const Bank& bank, const TransportLink& transport);
+    // Called once by the owner before the first block: the engine reads the
+    // transport words (and takes the clip stop request) and publishes the
+    // display values; both outlive it.
+    void connect (const ParameterCache& parameters, const Bank& bank, TransportState& transport, DisplayState& display);
     void connectLiveInput (const LiveInputLink& link) noexcept { live = link; }
 
     void prepare (double sampleRate, int maxBlockSize);
@@ -164,7 +147,8 @@ private:
 
     const ParameterCache* parameters = nullptr;
     const Bank* bank = nullptr;
-    TransportLink transport;
+    TransportState* transport = nullptr;
+    DisplayState* display = nullptr;
     const Sequence* sequence = nullptr; // the audio copy of the last block
     juce::MidiBuffer* midiInput = nullptr;
     LiveInputLink live;

@@ -75,8 +75,8 @@ void Engine::playLiveHit (int track, int pitch, int velocity, double seconds, bo
                           bool mayExceedTracks, int blockFrame) noexcept
 {
     trigger (track, pitch, velocity, (int) (seconds * sampleRate), respondsToNoteOff, mayExceedTracks);
-    if (live.padHitCounts != nullptr && track >= 0 && track < padCount)
-        (*live.padHitCounts)[(size_t) track].fetch_add (1, std::memory_order_relaxed);
+    if (track >= 0 && track < padCount)
+        display->padHitCounts[(size_t) track].fetch_add (1, std::memory_order_relaxed);
     recordHit (track, blockFrame, velocity, pitch, recordingClock());
 }
 
@@ -84,7 +84,7 @@ void Engine::recordHit (int track, int frame, int velocity, int pitch, const Rec
 {
     if (live.recordedHits == nullptr || sequence == nullptr)
         return;
-    const auto step = recordLiveHit (*live.recordedHits, *sequence, clock, live.recordArmed->load(), track, frame,
+    const auto step = recordLiveHit (*live.recordedHits, *sequence, clock, transport->recordArmed.load(), track, frame,
                                      velocity, pitch, *live.audioEpoch);
     if (step >= 0)
         suppressedStep[(size_t) track] = step;

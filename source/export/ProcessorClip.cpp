@@ -5,14 +5,6 @@
 
 namespace quarn
 {
-double clipTempo (Processor& processor)
-{
-    if (processor.hostSynced.load())
-        return processor.displayTempo.load();
-    const auto* bpm = processor.getState().getRawParameterValue ("bpm");
-    return bpm != nullptr ? bpm->load() : 120.0;
-}
-
 juce::MidiFile buildProcessorClip (Processor& processor, const Sequence& sequence, double bpm,
                                    const MidiClipSettings& settings, int selectedTrack)
 {

@@ -7,12 +7,8 @@
 
 namespace quarn
 {
-// The tempo a clip is written at: the host's while the clock follows it, else
-// the "bpm" parameter.
-double clipTempo (Processor& processor);
-
 // The clip of a copy of the processor's pattern with its mute/solo gate and
-// catalogue names, at the given tempo.
+// catalogue names, at the given tempo (normally Processor::currentTempo).
 juce::MidiFile buildProcessorClip (Processor& processor, const Sequence& sequence, double bpm,
                                    const MidiClipSettings& settings, int selectedTrack);
 } // namespace quarn

@@ -123,7 +123,7 @@ void AudioPanel::showStatus (const juce::String& text)
 
 void AudioPanel::followPlayback()
 {
-    const bool auditioning = processor.clipDisplayTrack.load() == model.track && model.track >= 0;
+    const bool auditioning = processor.display().clipDisplayTrack.load() == model.track && model.track >= 0;
     auditionButton.setToggleState (auditioning, juce::dontSendNotification);
     const auto now = hasMedia() ? clipView::playMarker (*region, model.track, playState()) : std::nullopt;
     if (now != marker)
@@ -136,10 +136,10 @@ void AudioPanel::followPlayback()
 clipView::PlayState AudioPanel::playState() const
 {
     clipView::PlayState play;
-    play.clipTrack = processor.clipDisplayTrack.load();
-    play.clipPosition = processor.clipDisplayPosition.load();
-    play.transportPosition = processor.displayPosition.load();
-    play.tempo = processor.displayTempo.load();
+    play.clipTrack = processor.display().clipDisplayTrack.load();
+    play.clipPosition = processor.display().clipDisplayPosition.load();
+    play.transportPosition = processor.display().displayPosition.load();
+    play.tempo = processor.display().displayTempo.load();
     if (model.track >= 0 && model.track < maxTracks)
         if (auto* tune = processor.getState().getRawParameterValue (params::trackId ("tune", model.track + 1)))
             play.tune = tune->load();
@@ -166,8 +166,8 @@ void AudioPanel::toggleAudition()
 {
     if (! hasMedia())
         return;
-    if (processor.clipDisplayTrack.load() == model.track)
-        processor.clipStopRequest.store (true);
+    if (processor.display().clipDisplayTrack.load() == model.track)
+        processor.requestClipStop();
     else
         processor.audition (model.track, 60, 127);
 }

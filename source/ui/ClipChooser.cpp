@@ -41,7 +41,7 @@ void connectAudioPanel (AudioPanel& panel, EditSession& session, Processor& proc
     panel.onChooseAudio = [&chooser] (bool newTrack) { chooser.chooseAudio (newTrack); };
     panel.onClipFileDropped = [&session, &processor] (const juce::File& file) {
         const auto pattern = processor.snapshot();
-        const int t = session.selectedTrack;
+        const int t = session.selectedTrack();
         const bool hasClip = t >= 0 && t < maxTracks && pattern.regions[(size_t) t] != nullptr;
         session.importAudio (file, ! hasClip);
     };

@@ -49,7 +49,7 @@ float GroovePreviewPlayer::position()
         return -1.0f;
     if (program >= 0 && player->getSampleRate() != main.getSampleRate())
         preview (program);
-    return player->displayPosition.load();
+    return player->display().displayPosition.load();
 }
 
 void GroovePreviewPlayer::close()

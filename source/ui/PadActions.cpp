@@ -8,11 +8,11 @@ namespace quarn
 void strikePad (Processor& processor, EditSession& session, int pad, int velocity)
 {
     processor.triggerPad (pad, velocity);
-    if (pad != session.selectedPad)
+    if (pad != session.selectedPad())
     {
-        session.selectedPad = pad;
+        session.setSelectedPad (pad);
         if (pad < processor.snapshot().tracks)
-            session.selectedTrack = pad;
+            session.setSelectedTrack (pad);
     }
     session.refresh();
 }

@@ -46,8 +46,8 @@ PadPanel::PadPanel (Processor& p) : processor (p)
 void PadPanel::forgetHits()
 {
     for (size_t i = 0; i < seenHits.size(); ++i)
-        seenHits[i] = processor.padHitCounts[i].load (std::memory_order_relaxed);
-    seenRunning = processor.displayStep.load() >= 0;
+        seenHits[i] = processor.display().padHitCounts[i].load (std::memory_order_relaxed);
+    seenRunning = processor.display().displayStep.load() >= 0;
 }
 
 void PadPanel::visibilityChanged()
@@ -85,7 +85,7 @@ void PadPanel::showHits (juce::uint32 now)
 {
     for (size_t i = 0; i < keys.size(); ++i)
     {
-        const auto count = processor.padHitCounts[i].load (std::memory_order_relaxed);
+        const auto count = processor.display().padHitCounts[i].load (std::memory_order_relaxed);
         if (count != seenHits[i])
         {
             seenHits[i] = count;
@@ -97,7 +97,7 @@ void PadPanel::showHits (juce::uint32 now)
             keys[i]->setFlashing (false);
     }
 
-    const bool running = processor.displayStep.load() >= 0;
+    const bool running = processor.display().displayStep.load() >= 0;
     if (running != seenRunning)
     {
         seenRunning = running;
@@ -138,13 +138,13 @@ void PadPanel::paint (juce::Graphics& g)
 
 void PadPanel::paintStatus (juce::Graphics& g)
 {
-    if (! processor.recordArmed.load())
+    if (! processor.transport().recordArmed.load())
         return;
     g.setColour (juce::Colour (0xFFFC757B));
     g.fillEllipse (9.0f, 551.0f, 8.0f, 8.0f);
     g.setColour (juce::Colour (0xFFFC969A));
     g.setFont (ui::uiFont (14.0f, true));
-    g.drawText (processor.displayStep.load() < 0 ? "Record armed" : "Recording", 23, 542, 180, 25,
+    g.drawText (processor.display().displayStep.load() < 0 ? "Record armed" : "Recording", 23, 542, 180, 25,
                 juce::Justification::centredLeft);
 }
 } // namespace quarn

@@ -31,7 +31,7 @@ void PianoRoll::refresh (const Sequence& shown, bool visible)
     state.firstStep = roll::clampFirstStep (state.firstStep, patternLength);
     if (! visible)
         state.dragMode = PianoRollState::noDrag;
-    shownPlayhead = processor.displayPosition.load(); // the whole Surface repaints after a refresh
+    shownPlayhead = processor.display().displayPosition.load(); // the whole Surface repaints after a refresh
     controls.show (patternLength);
     controls.setVisible (visible);
 }
@@ -44,7 +44,7 @@ void PianoRoll::windowChanged()
 
 void PianoRoll::paint (juce::Graphics& g, const Sequence& shown)
 {
-    const int track = session.selectedTrack;
+    const int track = session.selectedTrack();
     juce::String title;
     if (track >= 0 && track < shown.tracks)
     {
@@ -55,7 +55,7 @@ void PianoRoll::paint (juce::Graphics& g, const Sequence& shown)
     }
     const PianoRollScene scene { shown,
                                  track,
-                                 shown.bar * stepsPerBlock + session.selectedStep,
+                                 shown.bar * stepsPerBlock + session.selectedStep(),
                                  state.window (input.getRollWidth()),
                                  std::max (0, surfaceWidth - 1280),
                                  state.auditionedPitch,
@@ -91,7 +91,7 @@ bool PianoRoll::mouseWheelMove (const juce::MouseEvent& e, const juce::MouseWhee
 
 void PianoRoll::followPlayhead()
 {
-    const float position = processor.displayPosition.load();
+    const float position = processor.display().displayPosition.load();
     if (position == shownPlayhead)
         return;
     const auto window = state.window (input.getRollWidth());

@@ -21,14 +21,14 @@ PianoRollInput::PianoRollInput (Processor& p, EditSession& s, PianoRollState& ro
 
 bool PianoRollInput::editableTrack (const Sequence& s) const
 {
-    const int track = session.selectedTrack;
-    return session.view == EditSession::midiView && track >= 0 && track < s.tracks
+    const int track = session.selectedTrack();
+    return session.view() == EditSession::View::midi && track >= 0 && track < s.tracks
         && s.regions[(size_t) track] == nullptr;
 }
 
 int PianoRollInput::selectedPosition (const Sequence& s) const
 {
-    return s.bar * stepsPerBlock + session.selectedStep;
+    return s.bar * stepsPerBlock + session.selectedStep();
 }
 
 // ---------------------------------------------------------------------------
@@ -56,7 +56,7 @@ void PianoRollInput::mouseDown (juce::Point<int> p, bool rightButton)
 
     if (roll::inVelocityLane (p, rollWidth))
     {
-        session.selectAt (session.selectedTrack, clicked);
+        session.selectAt (session.selectedTrack(), clicked);
         state.dragMode = PianoRollState::velocityDrag;
         applyVelocity (p.y);
     }
@@ -68,7 +68,7 @@ void PianoRollInput::mouseDown (juce::Point<int> p, bool rightButton)
 
 void PianoRollInput::pressNote (const Sequence& s, juce::Point<int> p, int clicked, bool rightButton)
 {
-    const int track = session.selectedTrack;
+    const int track = session.selectedTrack();
     const auto window = state.window (rollWidth);
     const int hit = roll::noteAt (s, track, clicked, p, window);
     const int position = hit >= 0 ? hit : roll::snapToGrid (clicked, state.timeGrid);
@@ -101,7 +101,7 @@ void PianoRollInput::auditionPitch (int pitch)
     if (pitch == state.auditionedPitch)
         return;
     state.auditionedPitch = pitch;
-    processor.audition (session.selectedTrack, pitch, keyboardVelocity);
+    processor.audition (session.selectedTrack(), pitch, keyboardVelocity);
     if (onRepaint)
         onRepaint();
 }
@@ -111,7 +111,7 @@ void PianoRollInput::auditionPitch (int pitch)
 
 void PianoRollInput::mouseDrag (juce::Point<int> p)
 {
-    if (session.view != EditSession::midiView)
+    if (session.view() != EditSession::View::midi)
         return;
     switch (state.dragMode)
     {
@@ -132,7 +132,7 @@ void PianoRollInput::mouseDrag (juce::Point<int> p)
 void PianoRollInput::applyVelocity (int y)
 {
     const auto s = processor.snapshot();
-    const int track = session.selectedTrack, position = selectedPosition (s);
+    const int track = session.selectedTrack(), position = selectedPosition (s);
     const int velocity = roll::laneVelocityAt (y);
     if (change ([=] (Sequence& q) { return setNoteVelocity (q, track, position, velocity); }))
         session.refresh();
@@ -141,7 +141,7 @@ void PianoRollInput::applyVelocity (int y)
 void PianoRollInput::resizeTo (juce::Point<int> p)
 {
     const auto s = processor.snapshot();
-    const int track = session.selectedTrack, position = selectedPosition (s);
+    const int track = session.selectedTrack(), position = selectedPosition (s);
     const int length = roll::columnAt (p.x, rollWidth) + state.firstStep - state.originPosition + 1;
     if (change ([=] (Sequence& q) { return setNoteLength (q, track, position, length); }))
         session.refresh();
@@ -150,7 +150,7 @@ void PianoRollInput::resizeTo (juce::Point<int> p)
 void PianoRollInput::moveTo (juce::Point<int> p)
 {
     const auto s = processor.snapshot();
-    const int track = session.selectedTrack, source = selectedPosition (s);
+    const int track = session.selectedTrack(), source = selectedPosition (s);
     const int dx = p.x - state.pressPoint.x;
     const int shifted = state.originPosition + (int) std::lround ((double) dx * roll::visibleSteps / rollWidth);
     const int target = roll::snapToGrid (std::clamp (shifted, 0, s.length() - 1), state.timeGrid);
@@ -165,7 +165,7 @@ void PianoRollInput::moveTo (juce::Point<int> p)
     });
     if (! moved)
         return;
-    session.selectedStep = target % stepsPerBlock;
+    session.setSelectedStep (target % stepsPerBlock);
     session.refresh();
 }
 
@@ -199,7 +199,7 @@ bool PianoRollInput::change (const std::function<bool (Sequence&)>& edit)
 
 bool PianoRollInput::mouseWheel (juce::Point<int> p, float deltaX, float deltaY, bool shiftDown)
 {
-    if (session.view != EditSession::midiView || ! roll::inWheelArea (p, rollWidth))
+    if (session.view() != EditSession::View::midi || ! roll::inWheelArea (p, rollWidth))
         return false;
     if (shiftDown || std::abs (deltaX) > std::abs (deltaY))
     {

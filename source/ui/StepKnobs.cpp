@@ -11,7 +11,7 @@ namespace
 {
     bool isMidi (int view)
     {
-        return view == EditSession::midiView;
+        return view == (int) EditSession::View::midi;
     }
 } // namespace
 
@@ -67,7 +67,7 @@ bool stepKnobVisible (int knob, int view, int tracks, bool trackHasClip)
     // Without tracks there is no step to edit in any view.
     if (tracks <= 0)
         return false;
-    const bool stepsOfSound = view == EditSession::stepsView && ! trackHasClip;
+    const bool stepsOfSound = view == (int) EditSession::View::steps && ! trackHasClip;
     return stepsOfSound || (knob < 3 && isMidi (view));
 }
 

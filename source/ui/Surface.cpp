@@ -34,7 +34,7 @@ Surface::Surface (Processor& p, std::function<void()> onAbout)
     setWantsKeyboardFocus (true);
     tooltips = std::make_unique<juce::TooltipWindow> (this, tooltipDelay);
     seenVersion = processor.getVersion();
-    seenHostSync = processor.hostSynced.load();
+    seenHostSync = processor.display().hostSynced.load();
 
     buildControls();
     connectHeader();
@@ -127,17 +127,17 @@ void Surface::stepProgram (int direction)
 void Surface::connectTabs()
 {
     tabs.steps.onClick = [this] {
-        editing.view = EditSession::stepsView;
+        editing.setView (EditSession::View::steps);
         editing.refresh();
         grabKeyboardFocus();
     };
-    tabs.midi.onClick = [this] { switchView (EditSession::midiView); };
+    tabs.midi.onClick = [this] { switchView (EditSession::View::midi); };
     tabs.pads.onClick = [this] {
-        editing.view = EditSession::padsView;
-        editing.selectedPad = std::min (editing.selectedTrack, 15);
+        editing.setView (EditSession::View::pads);
+        editing.setSelectedPad (std::min (editing.selectedTrack(), 15));
         editing.refresh();
     };
-    tabs.audio.onClick = [this] { switchView (EditSession::audioView); };
+    tabs.audio.onClick = [this] { switchView (EditSession::View::audio); };
     tabs.length.onValueChange = [this] { editing.setLength ((int) tabs.length.getValue()); };
     tabs.swing.onValueChange = [this] { editing.setSwing ((int) tabs.swing.getValue()); };
     tabs.block.onChange = [this] {
@@ -191,10 +191,10 @@ void Surface::connectPadsAndRack()
 bool Surface::keyPressed (const juce::KeyPress& key)
 {
     // The Audio view's clipboard keys copy, cut, paste and delete audio.
-    if (editing.view == EditSession::audioView)
+    if (editing.view() == EditSession::View::audio)
         return audioPanel.clipboardKey (key);
     // The pad keys play in the pads view while no text field has the focus.
-    if (editing.view != EditSession::padsView
+    if (editing.view() != EditSession::View::pads
         || dynamic_cast<juce::TextEditor*> (juce::Component::getCurrentlyFocusedComponent()) != nullptr)
         return false;
     const auto press = padKeys.press (key);
@@ -245,7 +245,7 @@ void Surface::resized()
 
 void Surface::placeChildren()
 {
-    laidOutForMidi = editing.view == EditSession::midiView;
+    laidOutForMidi = editing.view() == EditSession::View::midi;
     currentLayout = ui::layoutSurface (getWidth(), laidOutForMidi);
     const auto& l = currentLayout;
     header.place (l);
@@ -266,9 +266,9 @@ void Surface::paint (juce::Graphics& g)
     g.fillAll (ui::windowBackground);
     ui::paintHeader (g, l);
     ui::drawPanel (g, l.workArea.toFloat(), 0);
-    if (editing.view == EditSession::midiView)
+    if (editing.view() == EditSession::View::midi)
         roll.paint (g, viewSequence);
-    if (processor.hostSynced.load())
+    if (processor.display().hostSynced.load())
         ui::paintHostTempo (g, l, shownTempo);
     ui::paintBrowserCard (g, l, browser.countText());
     ui::paintTabCaptions (g, l);
@@ -279,13 +279,13 @@ void Surface::paint (juce::Graphics& g)
 void Surface::mouseDown (const juce::MouseEvent& e)
 {
     grabKeyboardFocus();
-    if (editing.view == EditSession::midiView)
+    if (editing.view() == EditSession::View::midi)
         roll.mouseDown (e);
 }
 
 void Surface::mouseDrag (const juce::MouseEvent& e)
 {
-    if (editing.view == EditSession::midiView)
+    if (editing.view() == EditSession::View::midi)
         roll.mouseDrag (e);
 }
 
@@ -296,7 +296,7 @@ void Surface::mouseUp (const juce::MouseEvent& e)
 
 void Surface::mouseWheelMove (const juce::MouseEvent& e, const juce::MouseWheelDetails& wheel)
 {
-    if (editing.view != EditSession::midiView || ! roll.mouseWheelMove (e, wheel))
+    if (editing.view() != EditSession::View::midi || ! roll.mouseWheelMove (e, wheel))
         juce::Component::mouseWheelMove (e, wheel);
 }
 } // namespace quarn

@@ -60,7 +60,7 @@ public:
     void openEuclideanDialog (const MenuTicket& ticket, int largestCycle, int initialCycle) override;
 
     void selectAt (int track, int position);
-    void switchView (int view);
+    void switchView (EditSession::View view);
 
     // juce::Component
     void paint (juce::Graphics& g) override;

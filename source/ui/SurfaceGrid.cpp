@@ -14,12 +14,12 @@ void Surface::connectStepGrid()
     g.onChanged = [this] { editing.refresh(); };
     g.onBeforeEdit = [this] { editing.pushHistory (0, 0); };
     g.onOpenTrack = [this] {
-        switchView (trackHasClip (editing.selectedTrack) ? EditSession::audioView : EditSession::midiView);
+        switchView (trackHasClip (editing.selectedTrack()) ? EditSession::View::audio : EditSession::View::midi);
     };
     g.onAddTrack = [this] {
         int sound = browser.selectedSound();
-        if (sound < 0 && editing.selectedTrack < viewSequence.tracks)
-            sound = viewSequence.lanes[(size_t) editing.selectedTrack];
+        if (sound < 0 && editing.selectedTrack() < viewSequence.tracks)
+            sound = viewSequence.lanes[(size_t) editing.selectedTrack()];
         editing.addTrack (std::max (0, sound), false);
     };
     g.onClearAll = [this] { editing.clearAll(); };
@@ -28,7 +28,7 @@ void Surface::connectStepGrid()
     g.onReplaceSound = [this] (int track, int sound) { editing.replaceSound (track, sound); };
     g.onMoveTrack = [this] (int from, int to) {
         // The grid moves the row it dragged; the session moves the selected one.
-        if (from == editing.selectedTrack && to != from)
+        if (from == editing.selectedTrack() && to != from)
             editing.moveOrRemoveTrack (to - from);
     };
     g.onAddAudioTrack = [this] { editing.newAudioTrack(); };

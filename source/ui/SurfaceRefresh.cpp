@@ -18,15 +18,15 @@ void Surface::refresh()
 {
     // 1. The processor's pattern and what it was when we looked.
     seenVersion = processor.getVersion();
-    seenHostSync = processor.hostSynced.load();
+    seenHostSync = processor.display().hostSynced.load();
     viewSequence = processor.snapshot();
-    shownTempo = processor.displayTempo.load();
+    shownTempo = processor.display().displayTempo.load();
 
     // 2. Views that the pattern no longer allows.
-    if (viewSequence.tracks == 0 && editing.view == EditSession::midiView)
-        editing.view = EditSession::stepsView;
-    if (editing.view == EditSession::midiView && trackHasClip (editing.selectedTrack))
-        editing.view = EditSession::audioView; // an undo or a move left an audio track selected
+    if (viewSequence.tracks == 0 && editing.view() == EditSession::View::midi)
+        editing.setView (EditSession::View::steps);
+    if (editing.view() == EditSession::View::midi && trackHasClip (editing.selectedTrack()))
+        editing.setView (EditSession::View::audio); // an undo or a move left an audio track selected
 
     // 3.-5. The tab row, the preset combos and the transport.
     showSelection();
@@ -39,8 +39,8 @@ void Surface::refresh()
     header.sync.setButtonText (syncButtonText (viewSequence.midiOnly,
                                                processor.wrapperType == juce::AudioProcessor::wrapperType_Standalone,
                                                viewSequence.host));
-    header.showTransport (
-        { viewSequence.midiOnly, seenHostSync, processor.paused.load(), processor.recordArmed.load() });
+    header.showTransport ({ viewSequence.midiOnly, seenHostSync, processor.transport().paused.load(),
+                            processor.transport().recordArmed.load() });
 
     // 6.-10. Panels, history and the knobs.
     showPanels();
@@ -55,56 +55,56 @@ void Surface::refresh()
 void Surface::showSelection()
 {
     const int tracks = viewSequence.tracks;
-    editing.selectedTrack = std::clamp (editing.selectedTrack, 0, std::max (0, tracks - 1));
+    editing.setSelectedTrack (std::clamp (editing.selectedTrack(), 0, std::max (0, tracks - 1)));
     const int lastInBlock = viewSequence.length() - 1 - viewSequence.bar * stepsPerBlock;
-    editing.selectedStep = std::clamp (editing.selectedStep, 0, std::clamp (lastInBlock, 0, stepsPerBlock - 1));
+    editing.setSelectedStep (std::clamp (editing.selectedStep(), 0, std::clamp (lastInBlock, 0, stepsPerBlock - 1)));
 
-    const int view = editing.view;
-    const bool padWithoutTrack = view == EditSession::padsView && editing.selectedPad >= tracks;
-    tabs.show (viewSequence, { view, tracks > 0, ! padWithoutTrack });
+    const auto view = editing.view();
+    const bool padWithoutTrack = view == EditSession::View::pads && editing.selectedPad() >= tracks;
+    tabs.show (viewSequence, { (int) view, tracks > 0, ! padWithoutTrack });
 }
 
 void Surface::showPanels()
 {
-    const int view = editing.view;
-    if (view == EditSession::padsView && editing.selectedPad < viewSequence.tracks)
-        editing.selectedTrack = editing.selectedPad;
+    const auto view = editing.view();
+    if (view == EditSession::View::pads && editing.selectedPad() < viewSequence.tracks)
+        editing.setSelectedTrack (editing.selectedPad());
 
-    audioPanel.setVisible (view == EditSession::audioView);
-    if (view == EditSession::audioView)
+    audioPanel.setVisible (view == EditSession::View::audio);
+    if (view == EditSession::View::audio)
     {
-        const int t = editing.selectedTrack;
+        const int t = editing.selectedTrack();
         const auto region = t < viewSequence.tracks ? viewSequence.regions[(size_t) t] : nullptr;
         audioPanel.updateClipPanel (region, t, viewSequence.tracks < maxTracks);
     }
-    stepGrid.setVisible (view == EditSession::stepsView);
-    if (view == EditSession::stepsView)
-        stepGrid.setSelection (editing.selectedTrack, viewSequence.bar * stepsPerBlock + editing.selectedStep);
-    padPanel.setVisible (view == EditSession::padsView);
-    if (view == EditSession::padsView)
-        padPanel.updatePads (viewSequence, editing.selectedPad);
-    rack.updateRack (viewSequence, rackTrack (viewSequence, view == EditSession::padsView, editing.selectedTrack,
-                                              editing.selectedPad));
+    stepGrid.setVisible (view == EditSession::View::steps);
+    if (view == EditSession::View::steps)
+        stepGrid.setSelection (editing.selectedTrack(), viewSequence.bar * stepsPerBlock + editing.selectedStep());
+    padPanel.setVisible (view == EditSession::View::pads);
+    if (view == EditSession::View::pads)
+        padPanel.updatePads (viewSequence, editing.selectedPad());
+    rack.updateRack (viewSequence, rackTrack (viewSequence, view == EditSession::View::pads, editing.selectedTrack(),
+                                              editing.selectedPad()));
 
-    roll.refresh (viewSequence, view == EditSession::midiView);
+    roll.refresh (viewSequence, view == EditSession::View::midi);
 }
 
 void Surface::showKnobs()
 {
-    const int track = editing.selectedTrack;
-    const int position = viewSequence.bar * stepsPerBlock + editing.selectedStep;
+    const int track = editing.selectedTrack();
+    const int position = viewSequence.bar * stepsPerBlock + editing.selectedStep();
     const Step step = viewSequence.tracks > 0 ? viewSequence.stepAt (track, position) : Step {};
-    knobs.show (step, editing.view, viewSequence.tracks, trackHasClip (track));
+    knobs.show (step, (int) editing.view(), viewSequence.tracks, trackHasClip (track));
 }
 
 juce::String Surface::knobTrackLine() const
 {
     if (viewSequence.tracks == 0)
         return {};
-    const int sound = viewSequence.lanes[(size_t) editing.selectedTrack];
+    const int sound = viewSequence.lanes[(size_t) editing.selectedTrack()];
     const auto& sounds = processor.getBank().sounds;
     const auto name = sound >= 0 && (size_t) sound < sounds.size() ? sounds[(size_t) sound].name : juce::String();
-    const int position = viewSequence.bar * stepsPerBlock + editing.selectedStep;
+    const int position = viewSequence.bar * stepsPerBlock + editing.selectedStep();
     return name + "  /  Step " + juce::String (position + 1);
 }
 
@@ -113,25 +113,25 @@ void Surface::selectAt (int track, int position)
     editing.selectAt (track, position);
 }
 
-void Surface::switchView (int v)
+void Surface::switchView (EditSession::View v)
 {
     const auto& s = viewSequence;
-    if (v == EditSession::audioView && ! trackHasClip (editing.selectedTrack))
+    if (v == EditSession::View::audio && ! trackHasClip (editing.selectedTrack()))
     {
         for (int t = 0; t < s.tracks; ++t)
             if (trackHasClip (t))
             {
-                editing.selectedTrack = t;
+                editing.setSelectedTrack (t);
                 break;
             }
     }
-    if (v == EditSession::midiView && trackHasClip (editing.selectedTrack))
-        v = EditSession::audioView;
-    if (v == EditSession::padsView)
-        editing.selectedPad = std::min (editing.selectedTrack, 15);
-    if (v == EditSession::midiView && editing.view != EditSession::midiView)
+    if (v == EditSession::View::midi && trackHasClip (editing.selectedTrack()))
+        v = EditSession::View::audio;
+    if (v == EditSession::View::pads)
+        editing.setSelectedPad (std::min (editing.selectedTrack(), 15));
+    if (v == EditSession::View::midi && editing.view() != EditSession::View::midi)
         roll.scrollToStep (viewSequence.bar * stepsPerBlock);
-    editing.view = v;
+    editing.setView (v);
     editing.refresh();
     grabKeyboardFocus();
 }
@@ -150,32 +150,32 @@ void Surface::visibilityChanged()
 void Surface::timerCallback()
 {
     // 1. Recorded hits, host program changes and state restores.
-    if (processor.getVersion() != seenVersion || processor.hostSynced.load() != seenHostSync)
+    if (processor.getVersion() != seenVersion || processor.display().hostSynced.load() != seenHostSync)
         editing.refresh();
 
     // 2. "Play" lights while a step plays.
-    header.play.setToggleState (processor.displayStep.load() != -1, juce::dontSendNotification);
+    header.play.setToggleState (processor.display().displayStep.load() != -1, juce::dontSendNotification);
 
     // 3. and 4.
     pollMeters();
     pollTempo();
 
     // 5. The view's playhead; in the Audio view also the audition button.
-    if (editing.view == EditSession::stepsView)
-        stepGrid.setPlayhead (processor.displayPosition.load());
-    if (editing.view == EditSession::midiView)
+    if (editing.view() == EditSession::View::steps)
+        stepGrid.setPlayhead (processor.display().displayPosition.load());
+    if (editing.view() == EditSession::View::midi)
         roll.followPlayhead();
-    if (editing.view == EditSession::audioView)
+    if (editing.view() == EditSession::View::audio)
         audioPanel.followPlayback();
 
     // 6. Pad lights.
-    if (editing.view == EditSession::padsView)
+    if (editing.view() == EditSession::View::pads)
         padPanel.showHits (juce::Time::getMillisecondCounter());
 }
 
 void Surface::pollMeters()
 {
-    const float peaks[] { processor.peakLeft.load(), processor.peakRight.load() };
+    const float peaks[] { processor.display().peakLeft.load(), processor.display().peakRight.load() };
     bool changed = false;
     for (int m = 0; m < 2; ++m)
     {
@@ -190,9 +190,9 @@ void Surface::pollMeters()
 
 void Surface::pollTempo()
 {
-    if (! processor.hostSynced.load())
+    if (! processor.display().hostSynced.load())
         return;
-    const float tempo = processor.displayTempo.load();
+    const float tempo = processor.display().displayTempo.load();
     if (tempo != shownTempo)
     {
         shownTempo = tempo;

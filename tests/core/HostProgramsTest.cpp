@@ -116,7 +116,7 @@ TEST (HostPrograms, ChangeResetsParametersAndKeepsClockAndMidiModes)
         s.padMidi = true;
         s.swing = 99;
     });
-    processor.recordArmed = true;
+    quarn::ProcessorTestAccess::transport (processor).recordArmed = true;
     const int epoch = processor.getEpoch();
 
     processor.setCurrentProgram (3);
@@ -126,7 +126,7 @@ TEST (HostPrograms, ChangeResetsParametersAndKeepsClockAndMidiModes)
     EXPECT_TRUE (pattern.midiOnly);
     EXPECT_TRUE (pattern.padMidi);
     EXPECT_NE (pattern.swing, 99);
-    EXPECT_FALSE (processor.recordArmed.load());
+    EXPECT_FALSE (processor.transport().recordArmed.load());
     EXPECT_EQ (processor.getEpoch(), epoch + 1);
     EXPECT_FLOAT_EQ (value (processor, "hallMix"), params::find ("hallMix")->defaultValue);
     EXPECT_FLOAT_EQ (value (processor, "pan40"), params::find ("pan40")->defaultValue);
@@ -140,13 +140,13 @@ TEST (HostPrograms, IndicesOutsideTheListAreIgnored)
 {
     Processor processor;
     processor.setParameterNotifyingHost ("drive", 77.0f);
-    processor.recordArmed = true;
+    quarn::ProcessorTestAccess::transport (processor).recordArmed = true;
     const int version = processor.getVersion();
     processor.setCurrentProgram (processor.getNumPrograms());
     processor.setCurrentProgram (-1);
     EXPECT_EQ (processor.getVersion(), version);
     EXPECT_FLOAT_EQ (value (processor, "drive"), 77.0f);
-    EXPECT_TRUE (processor.recordArmed.load());
+    EXPECT_TRUE (processor.transport().recordArmed.load());
 }
 
 TEST (HostPrograms, HardcoreGenreBaseSendsItsLastTrack)

@@ -2,6 +2,7 @@
 #include "core/ParameterLayout.h"
 #include "core/PluginState.h"
 #include "core/Processor.h"
+#include "support/ProcessorAccess.h"
 #include "support/TreeFixtures.h"
 
 #include <gtest/gtest.h>
@@ -90,7 +91,7 @@ TEST (PluginState, SavedStateRestoresPatternParametersAndModes)
 
     Processor second;
     const int epoch = second.getEpoch();
-    second.recordArmed = true;
+    quarn::ProcessorTestAccess::transport (second).recordArmed = true;
     ASSERT_TRUE (restore (second, saved));
     auto expected = first.snapshot();
     if (first.getBank().sounds.empty())
@@ -98,7 +99,7 @@ TEST (PluginState, SavedStateRestoresPatternParametersAndModes)
     EXPECT_TRUE (samePattern (expected, second.snapshot()));
     EXPECT_EQ (allValues (first), allValues (second));
     EXPECT_EQ (second.getCurrentProgram(), 7);
-    EXPECT_FALSE (second.recordArmed.load());
+    EXPECT_FALSE (second.transport().recordArmed.load());
     EXPECT_EQ (second.getEpoch(), epoch + 1);
 }
 
@@ -267,7 +268,7 @@ TEST (PluginState, RefusedStatesChangeNothing)
         s.pageForWrite (3)[10][2].on = true;
     });
     setValue (target, "drive", 64.0f);
-    target.recordArmed = true;
+    quarn::ProcessorTestAccess::transport (target).recordArmed = true;
     const auto pattern = target.snapshot();
     const auto values = allValues (target);
     const int epoch = target.getEpoch();
@@ -279,7 +280,7 @@ TEST (PluginState, RefusedStatesChangeNothing)
         EXPECT_FALSE (restore (target, blob));
         EXPECT_TRUE (quarn::testing::untouched (pattern, target.snapshot()));
         EXPECT_EQ (allValues (target), values);
-        EXPECT_TRUE (target.recordArmed.load());
+        EXPECT_TRUE (target.transport().recordArmed.load());
         EXPECT_EQ (target.getEpoch(), epoch);
         EXPECT_EQ (target.getVersion(), version);
     }

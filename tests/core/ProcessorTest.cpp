@@ -1,4 +1,5 @@
 #include "core/Processor.h"
+#include "support/ProcessorAccess.h"
 
 #include <gtest/gtest.h>
 
@@ -84,7 +85,7 @@ TEST (Processor, RefusedStatesChangeNothing)
 {
     Processor processor;
     processor.getState().getParameter ("drive")->setValueNotifyingHost (0.5f);
-    processor.recordArmed = true;
+    quarn::ProcessorTestAccess::transport (processor).recordArmed = true;
 
     auto blobOf = [] (const juce::XmlElement& xml) {
         juce::MemoryBlock block;
@@ -110,25 +111,35 @@ TEST (Processor, RefusedStatesChangeNothing)
         EXPECT_FALSE (processor.restore (blob.getData(), (int) blob.getSize()));
     EXPECT_FALSE (processor.restore (nullptr, 0));
     EXPECT_FLOAT_EQ (processor.getState().getRawParameterValue ("drive")->load(), 50.0f);
-    EXPECT_TRUE (processor.recordArmed.load());
+    EXPECT_TRUE (processor.transport().recordArmed.load());
+}
+
+TEST (Processor, CurrentTempoIsTheHostsWhileFollowingItElseTheBpmParameter)
+{
+    Processor processor;
+    processor.setParameterNotifyingHost ("bpm", 133.0f);
+    EXPECT_FLOAT_EQ (133.0f, processor.currentTempo());
+    quarn::ProcessorTestAccess::display (processor).hostSynced = true;
+    quarn::ProcessorTestAccess::display (processor).displayTempo = 97.5f;
+    EXPECT_FLOAT_EQ (97.5f, processor.currentTempo());
 }
 
 TEST (Processor, TransportOperations)
 {
     Processor processor;
     processor.play();
-    EXPECT_TRUE (processor.playing.load());
+    EXPECT_TRUE (processor.transport().playing.load());
     processor.pause();
-    EXPECT_TRUE (processor.paused.load());
-    EXPECT_FALSE (processor.playing.load());
+    EXPECT_TRUE (processor.transport().paused.load());
+    EXPECT_FALSE (processor.transport().playing.load());
     processor.setRecording (true);
-    EXPECT_TRUE (processor.recordArmed.load());
-    EXPECT_TRUE (processor.playing.load()); // arming the internal clock rolls it
-    EXPECT_FALSE (processor.paused.load());
-    const int stops = processor.stopCount.load();
+    EXPECT_TRUE (processor.transport().recordArmed.load());
+    EXPECT_TRUE (processor.transport().playing.load()); // arming the internal clock rolls it
+    EXPECT_FALSE (processor.transport().paused.load());
+    const int stops = processor.transport().stopCount.load();
     processor.stop();
-    EXPECT_FALSE (processor.recordArmed.load());
-    EXPECT_FALSE (processor.playing.load());
-    EXPECT_EQ (processor.stopCount.load(), stops + 1);
+    EXPECT_FALSE (processor.transport().recordArmed.load());
+    EXPECT_FALSE (processor.transport().playing.load());
+    EXPECT_EQ (processor.transport().stopCount.load(), stops + 1);
 }
 } // namespace

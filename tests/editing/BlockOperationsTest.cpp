@@ -81,7 +81,7 @@ TEST_F (Blocks, PasteCopiesEveryTracksRow)
     for (int t = 0; t < 3; ++t)
         hit (t, 5 + t);
     processor.edit ([] (Sequence& s) { s.pageForWrite (0)[200][9].on = true; }); // a row beyond the tracks
-    session.selectedTrack = 1;
+    session.setSelectedTrack (1);
     session.copyBlock();
     EXPECT_FALSE (session.canUndo()); // copying records nothing
 
@@ -106,12 +106,12 @@ TEST_F (Blocks, SelectingAnotherBlockIsNotRecorded)
     makePattern (2, 48);
     session.selectAt (1, 37);
     EXPECT_EQ (pattern().bar, 2);
-    EXPECT_EQ (session.selectedStep, 5);
+    EXPECT_EQ (session.selectedStep(), 5);
     EXPECT_FALSE (session.canUndo());
 
     session.selectBlock (1);
     EXPECT_EQ (pattern().bar, 1);
-    EXPECT_EQ (session.selectedStep, 0);
+    EXPECT_EQ (session.selectedStep(), 0);
     EXPECT_EQ (link.revealedPositions.back(), 16);
     EXPECT_FALSE (session.canUndo());
 }

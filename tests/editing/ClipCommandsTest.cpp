@@ -36,8 +36,8 @@ TEST_F (ClipCommands, NewAudioTrackIsAnEmptyClipWithDefaultMixer)
     EXPECT_EQ (s.regions[3]->gain, 1.0f);
     EXPECT_EQ (s.lanes[3], 0);
     EXPECT_EQ (mixerRow (3), defaultRow (3));
-    EXPECT_EQ (session.selectedTrack, 3);
-    EXPECT_EQ (session.view, EditSession::audioView);
+    EXPECT_EQ (session.selectedTrack(), 3);
+    EXPECT_EQ (session.view(), EditSession::View::audio);
     EXPECT_EQ (link.revealedRows.back(), 3);
 
     session.historyMove (false);
@@ -56,8 +56,8 @@ TEST_F (ClipCommands, ATenSecondFileAt120BpmLengthensThePatternTo80Steps)
     ASSERT_NE (s.regions[2], nullptr);
     ASSERT_NE (s.regions[2]->media, nullptr);
     EXPECT_EQ (s.length(), 80);
-    EXPECT_EQ (session.selectedTrack, 2);
-    EXPECT_EQ (session.view, EditSession::audioView);
+    EXPECT_EQ (session.selectedTrack(), 2);
+    EXPECT_EQ (session.view(), EditSession::View::audio);
     EXPECT_EQ (link.statusTexts.back(), "");
 
     session.historyMove (false);
@@ -88,7 +88,7 @@ TEST_F (ClipCommands, AFileThatIsNoAudioShowsItsErrorAndChangesNothing)
     const int version = processor.getVersion();
     session.importAudio (temp.write ("junk.wav", junk), true);
     EXPECT_EQ (pattern().tracks, 2);
-    EXPECT_EQ (session.view, EditSession::audioView);
+    EXPECT_EQ (session.view(), EditSession::View::audio);
     ASSERT_FALSE (link.statusTexts.empty());
     EXPECT_FALSE (link.statusTexts.back().isEmpty());
     EXPECT_FALSE (session.canUndo());
@@ -110,17 +110,17 @@ TEST_F (ClipCommands, AReplacementForATrackLeftWhileChoosingIsRefused)
     makePattern (2, 16);
     session.importAudio (clipFile ("one.wav", 1), true);
     session.importAudio (clipFile ("two.wav", 1), true);
-    session.selectedTrack = 2;
+    session.setSelectedTrack (2);
     const auto choice = session.beginAudioChoice (false);
     EXPECT_FALSE (choice.newTrack);
 
-    session.selectedTrack = 3; // the user picked another track meanwhile
+    session.setSelectedTrack (3); // the user picked another track meanwhile
     const auto before = pattern().regions;
     session.audioChosen (choice, clipFile ("three.wav", 1));
     EXPECT_EQ (link.statusTexts.back(), "The destination track changed. Select it again.");
     EXPECT_EQ (pattern().regions, before);
 
-    session.selectedTrack = 2;
+    session.setSelectedTrack (2);
     session.audioChosen (choice, clipFile ("three.wav", 1));
     EXPECT_NE (pattern().regions[2], before[2]);
     EXPECT_EQ (pattern().tracks, 4);
@@ -129,10 +129,10 @@ TEST_F (ClipCommands, AReplacementForATrackLeftWhileChoosingIsRefused)
 TEST_F (ClipCommands, ChoosingForASoundTrackAddsATrack)
 {
     makePattern (2, 16);
-    session.selectedTrack = 1;
+    session.setSelectedTrack (1);
     const auto choice = session.beginAudioChoice (false);
     EXPECT_TRUE (choice.newTrack);
-    session.selectedTrack = 0;
+    session.setSelectedTrack (0);
     session.audioChosen (choice, clipFile ("one.wav", 1));
     EXPECT_EQ (pattern().tracks, 3);
 }
@@ -161,7 +161,7 @@ TEST_F (ClipCommands, AWholeAudioTrackPastesWithItsClip)
     makePattern (1, 16);
     session.importAudio (clipFile ("one.wav", 1), true);
     ASSERT_TRUE (session.clipboardCommand (50));
-    session.selectedTrack = 0;
+    session.setSelectedTrack (0);
     ASSERT_TRUE (session.clipboardCommand (53));
     const auto s = pattern();
     EXPECT_EQ (s.tracks, 3);

@@ -63,8 +63,8 @@ struct Editing : ::testing::Test
                 s.lanes[(size_t) t] = 1 + t % 6;
             setPatternLength (s, length);
         });
-        session.selectedTrack = 0;
-        session.selectedStep = 0;
+        session.setSelectedTrack (0);
+        session.setSelectedStep (0);
     }
 
     Sequence pattern() { return processor.snapshot(); }

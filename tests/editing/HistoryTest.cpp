@@ -30,7 +30,7 @@ TEST_F (History, KeepsOnlyTheLast48Edits)
     makePattern (2, 16);
     for (int i = 1; i <= 50; ++i)
         recordedSwing (i);
-    EXPECT_EQ (session.undoStack.size(), 48u);
+    EXPECT_EQ (session.undoStack().size(), 48u);
 
     for (int i = 0; i < 48; ++i)
         session.historyMove (false);
@@ -39,7 +39,7 @@ TEST_F (History, KeepsOnlyTheLast48Edits)
 
     session.historyMove (false); // the 49th undo
     EXPECT_EQ (pattern().swing, 2);
-    EXPECT_EQ (session.redoStack.size(), 48u);
+    EXPECT_EQ (session.redoStack().size(), 48u);
 }
 
 TEST_F (History, UndoRedoWalkBothWays)
@@ -56,7 +56,7 @@ TEST_F (History, UndoRedoWalkBothWays)
     session.historyMove (true);
     EXPECT_EQ (pattern().swing, 20);
     EXPECT_FALSE (session.canRedo());
-    EXPECT_EQ (session.undoStack.size(), 2u);
+    EXPECT_EQ (session.undoStack().size(), 2u);
 }
 
 TEST_F (History, NewEditAfterUndoKillsRedo)
@@ -77,13 +77,13 @@ TEST_F (History, UndoRestoresStepsPagesAndSelection)
     makePattern (3, 32);
     hit (1, 20);
     const auto before = pattern();
-    session.selectedTrack = 2;
+    session.setSelectedTrack (2);
     session.pushHistory (0, 0);
     processor.edit ([] (Sequence& s) {
         s.pageForWrite (1)[1][4].on = false;
         s.tracks = 2;
     });
-    session.selectedTrack = 0;
+    session.setSelectedTrack (0);
 
     session.historyMove (false);
     const auto after = pattern();
@@ -91,7 +91,7 @@ TEST_F (History, UndoRestoresStepsPagesAndSelection)
     EXPECT_TRUE (after.stepAt (1, 20).on);
     EXPECT_EQ (after.pages[1], before.pages[1]); // the very page, shared
     EXPECT_EQ (after.revisions, before.revisions);
-    EXPECT_EQ (session.selectedTrack, 2);
+    EXPECT_EQ (session.selectedTrack(), 2);
     EXPECT_GT (link.refreshes, 0);
     ASSERT_FALSE (link.revealedRows.empty());
     EXPECT_EQ (link.revealedRows.back(), 2);
@@ -103,7 +103,7 @@ TEST_F (History, UndoWhileArmedDisarmsRecording)
     recordedSwing (10);
     processor.setRecording (true);
     session.historyMove (false);
-    EXPECT_FALSE (processor.recordArmed.load());
+    EXPECT_FALSE (processor.transport().recordArmed.load());
 }
 
 TEST_F (History, UndoAndRedoOfATrackDeletionBringTheMixerBack)
@@ -124,7 +124,7 @@ TEST_F (History, UndoAndRedoOfATrackDeletionBringTheMixerBack)
     for (int t = 0; t < 8; ++t)
         rows.push_back (mixerRow (t));
 
-    session.selectedTrack = 2;
+    session.setSelectedTrack (2);
     session.moveOrRemoveTrack (0);
     ASSERT_EQ (pattern().tracks, 7);
     std::vector<MixerRow> shifted;
@@ -140,7 +140,7 @@ TEST_F (History, UndoAndRedoOfATrackDeletionBringTheMixerBack)
     EXPECT_TRUE (s.stepAt (2, 2).on);
     for (int t = 0; t < 8; ++t)
         expectRowNear (mixerRow (t), rows[(size_t) t], "after undo");
-    EXPECT_EQ (session.selectedTrack, 2);
+    EXPECT_EQ (session.selectedTrack(), 2);
 
     session.historyMove (true);
     s = pattern();

@@ -205,7 +205,7 @@ struct RhythmCommands : Editing
 TEST_F (RhythmCommands, FactoryRhythmFillUsesTheLaneOfTheTrackFamily)
 {
     makePattern (6, 16); // track 5 plays "Clap" (family 6: lane 1)
-    session.selectedTrack = 5;
+    session.setSelectedTrack (5);
     session.fillMenuResult (session.openMenu(), 20 + 3);
 
     Sequence expected = soundTracks (6, 16);
@@ -219,16 +219,16 @@ TEST_F (RhythmCommands, FactoryRhythmFillUsesTheLaneOfTheTrackFamily)
 TEST_F (RhythmCommands, StaleOrDismissedMenusDoNothing)
 {
     makePattern (3, 16);
-    session.selectedTrack = 1;
+    session.setSelectedTrack (1);
     auto ticket = session.openMenu();
     processor.edit ([] (Sequence& s) { s.swing = 5; }); // a host change while the menu is open
     session.fillMenuResult (ticket, 1);
     session.blockMenuResult (ticket, reverseSteps);
 
     ticket = session.openMenu();
-    session.selectedTrack = 2;
+    session.setSelectedTrack (2);
     session.fillMenuResult (ticket, 1);
-    session.selectedTrack = 1;
+    session.setSelectedTrack (1);
     session.fillMenuResult (ticket, 0);
     EXPECT_TRUE (onPositions (pattern(), 1, 0, 16).empty());
     EXPECT_FALSE (session.canUndo());
@@ -241,7 +241,7 @@ TEST_F (RhythmCommands, AHostProgramChangeWhileTheMenuIsOpenDropsTheChoice)
 {
     makePattern (3, 16);
     hit (1, 0);
-    session.selectedTrack = 1;
+    session.setSelectedTrack (1);
     const auto ticket = session.openMenu();
     processor.setCurrentProgram (2);
     const auto loaded = pattern();
@@ -255,7 +255,7 @@ TEST_F (RhythmCommands, EuclideanDialogOpensWithTheCycleAndItsResultIsChecked)
 {
     makePattern (3, 32);
     processor.edit ([] (Sequence& s) { s.cycle[1] = 40; });
-    session.selectedTrack = 1;
+    session.setSelectedTrack (1);
     session.blockMenuResult (session.openMenu(), 35);
     ASSERT_EQ (link.dialogs.size(), 1u);
     EXPECT_EQ (link.dialogs[0].largestCycle, 32);
@@ -290,17 +290,17 @@ TEST_F (RhythmCommands, StepKnobsRecordOncePerDrag)
     session.knobValueChanged (2, -12.0);
     session.knobValueChanged (3, 3.0);
     session.knobDragEnded();
-    EXPECT_EQ (session.undoStack.size(), 1u);
+    EXPECT_EQ (session.undoStack().size(), 1u);
     const auto step = pattern().stepAt (1, 20);
     EXPECT_EQ (step.vel, 77);
     EXPECT_EQ (step.chance, 55);
     EXPECT_EQ (step.ms, -12);
     EXPECT_EQ (step.repeat, 3);
 
-    session.view = EditSession::midiView;
+    session.setView (EditSession::View::midi);
     session.knobValueChanged (0, 72.0);
     session.knobValueChanged (2, 9.0);
-    EXPECT_EQ (session.undoStack.size(), 3u);
+    EXPECT_EQ (session.undoStack().size(), 3u);
     EXPECT_EQ (pattern().stepAt (1, 20).pitch, 72);
     EXPECT_EQ (pattern().stepAt (1, 20).len, 9);
 }
@@ -321,9 +321,9 @@ TEST_F (RhythmCommands, DeleteKeySwitchesTheSelectedStepOff)
     makePattern (2, 16);
     hit (1, 4);
     session.selectAt (1, 4);
-    session.view = EditSession::padsView;
+    session.setView (EditSession::View::pads);
     EXPECT_FALSE (session.switchOffSelectedStep());
-    session.view = EditSession::stepsView;
+    session.setView (EditSession::View::steps);
     EXPECT_TRUE (session.switchOffSelectedStep());
     EXPECT_FALSE (pattern().stepAt (1, 4).on);
     EXPECT_TRUE (session.canUndo());

@@ -13,11 +13,11 @@ TEST_F (SettingsCommands, ArmingRecordsSoTheOverdubCanBeUndone)
 {
     makePattern (2, 16);
     session.toggleRecording();
-    EXPECT_TRUE (processor.recordArmed.load());
-    EXPECT_EQ (session.undoStack.size(), 1u);
+    EXPECT_TRUE (processor.transport().recordArmed.load());
+    EXPECT_EQ (session.undoStack().size(), 1u);
     session.toggleRecording(); // disarming records nothing
-    EXPECT_FALSE (processor.recordArmed.load());
-    EXPECT_EQ (session.undoStack.size(), 1u);
+    EXPECT_FALSE (processor.transport().recordArmed.load());
+    EXPECT_EQ (session.undoStack().size(), 1u);
 }
 
 TEST_F (SettingsCommands, SwingPadMidiAndCycleAreRecorded)
@@ -27,10 +27,10 @@ TEST_F (SettingsCommands, SwingPadMidiAndCycleAreRecorded)
     EXPECT_EQ (pattern().swing, 100);
     session.togglePadMidi();
     EXPECT_TRUE (pattern().padMidi);
-    session.selectedTrack = 2;
+    session.setSelectedTrack (2);
     session.setTrackCycle (5);
     EXPECT_EQ (pattern().cycle[2], 5);
-    EXPECT_EQ (session.undoStack.size(), 3u);
+    EXPECT_EQ (session.undoStack().size(), 3u);
 
     session.historyMove (false);
     EXPECT_EQ (pattern().cycle[2], 0);
@@ -41,8 +41,8 @@ TEST_F (SettingsCommands, SwingPadMidiAndCycleAreRecorded)
 TEST_F (SettingsCommands, TrackCycleInThePadsViewCreatesThePadTracks)
 {
     makePattern (2, 16);
-    session.view = EditSession::padsView;
-    session.selectedPad = 6;
+    session.setView (EditSession::View::pads);
+    session.setSelectedPad (6);
     session.setTrackCycle (3);
     const auto s = pattern();
     EXPECT_EQ (s.tracks, 7);
@@ -54,19 +54,19 @@ TEST_F (SettingsCommands, RefreshKeepsTheSelectionInsideThePattern)
 {
     makePattern (3, 20);
     session.selectAt (2, 19);
-    EXPECT_EQ (session.selectedStep, 3);
-    session.selectedTrack = 9;
-    session.selectedStep = 12;
-    session.view = EditSession::midiView;
+    EXPECT_EQ (session.selectedStep(), 3);
+    session.setSelectedTrack (9);
+    session.setSelectedStep (12);
+    session.setView (EditSession::View::midi);
     session.refresh();
-    EXPECT_EQ (session.selectedTrack, 2);
-    EXPECT_EQ (session.selectedStep, 3); // position 19 is the last one
-    EXPECT_EQ (session.view, EditSession::midiView);
+    EXPECT_EQ (session.selectedTrack(), 2);
+    EXPECT_EQ (session.selectedStep(), 3); // position 19 is the last one
+    EXPECT_EQ (session.view(), EditSession::View::midi);
 
     session.clearAll();
-    session.view = EditSession::midiView;
+    session.setView (EditSession::View::midi);
     session.refresh();
-    EXPECT_EQ (session.view, EditSession::stepsView);
-    EXPECT_EQ (session.selectedTrack, 0);
+    EXPECT_EQ (session.view(), EditSession::View::steps);
+    EXPECT_EQ (session.selectedTrack(), 0);
 }
 } // namespace

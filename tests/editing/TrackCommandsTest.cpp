@@ -30,7 +30,7 @@ TEST_F (TrackCommands, StepsOnlyCopyOfACycledTrackUnrollsOverThePattern)
 
     ASSERT_TRUE (session.clipboardCommand (51));
     EXPECT_EQ (rowClipboard().row.lane, -1);
-    session.selectedTrack = 1;
+    session.setSelectedTrack (1);
     ASSERT_TRUE (session.clipboardCommand (53));
 
     const auto s = pattern();
@@ -46,11 +46,11 @@ TEST_F (TrackCommands, StepsOnlyIsRefusedForAudioTracks)
 {
     makePattern (2, 16);
     processor.edit ([] (Sequence& s) { s.regions[1] = std::make_shared<AudioRegion>(); });
-    session.selectedTrack = 1;
+    session.setSelectedTrack (1);
     EXPECT_FALSE (session.clipboardCommand (51));
-    session.selectedTrack = 0;
+    session.setSelectedTrack (0);
     ASSERT_TRUE (session.clipboardCommand (51));
-    session.selectedTrack = 1;
+    session.setSelectedTrack (1);
     EXPECT_FALSE (session.clipboardCommand (53));
     EXPECT_FALSE (session.canUndo());
 }
@@ -64,10 +64,10 @@ TEST_F (TrackCommands, CutNeedsTwoTracks)
 
     makePattern (2, 16);
     hit (1, 5);
-    session.selectedTrack = 1;
+    session.setSelectedTrack (1);
     ASSERT_TRUE (session.clipboardCommand (52));
     EXPECT_EQ (pattern().tracks, 1);
-    EXPECT_EQ (session.selectedTrack, 0);
+    EXPECT_EQ (session.selectedTrack(), 0);
     EXPECT_TRUE (rowClipboard().row.steps[0][5].on);
 }
 
@@ -81,7 +81,7 @@ TEST_F (TrackCommands, PasteOfAWholeTrackStopsAt256)
     for (const auto& c : { Case { 255, true }, Case { 256, false } })
     {
         makePattern (c.tracks, 16);
-        session.selectedTrack = 10;
+        session.setSelectedTrack (10);
         hit (10, 3);
         ASSERT_TRUE (session.clipboardCommand (50));
         EXPECT_EQ (session.clipboardCommand (53), c.pasted) << c.tracks;
@@ -90,7 +90,7 @@ TEST_F (TrackCommands, PasteOfAWholeTrackStopsAt256)
         if (c.pasted)
         {
             EXPECT_TRUE (s.stepAt (11, 3).on);
-            EXPECT_EQ (session.selectedTrack, 11);
+            EXPECT_EQ (session.selectedTrack(), 11);
         }
     }
 }
@@ -106,13 +106,13 @@ TEST_F (TrackCommands, ClipboardCarriesAWholeTrackToAnotherInstance)
     });
     markMixer (1, 9);
     const auto copiedMixer = mixerRow (1);
-    session.selectedTrack = 1;
+    session.setSelectedTrack (1);
     ASSERT_TRUE (session.clipboardCommand (50));
 
     Processor other { quarn::testing::editingBank() };
     quarn::testing::RecordingLink otherLink;
     EditSession otherSession { other, otherLink };
-    otherSession.selectedTrack = 0;
+    otherSession.setSelectedTrack (0);
     ASSERT_TRUE (rowClipboard().hasContent);
     ASSERT_TRUE (otherSession.clipboardCommand (53));
 
@@ -134,7 +134,7 @@ TEST_F (TrackCommands, DuplicateGoesLast)
     hit (1, 9);
     markMixer (1, 4);
     const auto row = mixerRow (1);
-    session.selectedTrack = 1;
+    session.setSelectedTrack (1);
     session.addTrack (3, true);
 
     const auto s = pattern();
@@ -143,7 +143,7 @@ TEST_F (TrackCommands, DuplicateGoesLast)
     EXPECT_TRUE (s.stepAt (5, 9).on);
     EXPECT_FALSE (s.stepAt (2, 9).on);
     expectMixerNear (5, row);
-    EXPECT_EQ (session.selectedTrack, 5);
+    EXPECT_EQ (session.selectedTrack(), 5);
 }
 
 TEST_F (TrackCommands, InsertShiftsTracksAndMixerUpAndUndoPutsThemBack)
@@ -205,7 +205,7 @@ TEST_F (TrackCommands, DeletingTrackOneOfThreeShiftsEverything)
     }
     const auto second = mixerRow (1), third = mixerRow (2);
 
-    session.selectedTrack = 0;
+    session.setSelectedTrack (0);
     session.moveOrRemoveTrack (0);
     const auto s = pattern();
     EXPECT_EQ (s.tracks, 2);
@@ -222,7 +222,7 @@ TEST_F (TrackCommands, DeletingTrackOneOfThreeShiftsEverything)
     EXPECT_EQ (s.lanes[2], 0);
     EXPECT_EQ (s.cycle[2], 0);
     EXPECT_FALSE (s.pageAt (0)[2][6].on);
-    EXPECT_EQ (session.selectedTrack, 0);
+    EXPECT_EQ (session.selectedTrack(), 0);
 }
 
 TEST_F (TrackCommands, MovesKeepTheOthersInOrder)
@@ -250,10 +250,10 @@ TEST_F (TrackCommands, MovesKeepTheOthersInOrder)
         for (int t = 0; t < 5; ++t)
             rows.push_back (mixerRow (t));
 
-        session.selectedTrack = c.from;
+        session.setSelectedTrack (c.from);
         session.moveOrRemoveTrack (c.delta);
         const auto s = pattern();
-        EXPECT_EQ (session.selectedTrack, c.from + c.delta);
+        EXPECT_EQ (session.selectedTrack(), c.from + c.delta);
         for (int slot = 0; slot < 5; ++slot)
         {
             const int old = c.order[(size_t) slot];
@@ -271,9 +271,9 @@ TEST_F (TrackCommands, MoveAndDeleteNeedTwoTracksAndATarget)
     session.moveOrRemoveTrack (0);
     EXPECT_EQ (pattern().tracks, 1);
     makePattern (3, 16);
-    session.selectedTrack = 2;
+    session.setSelectedTrack (2);
     session.moveOrRemoveTrack (1);
-    session.selectedTrack = 0;
+    session.setSelectedTrack (0);
     session.moveOrRemoveTrack (-1);
     EXPECT_FALSE (session.canUndo());
 }
@@ -288,8 +288,8 @@ TEST_F (TrackCommands, PadTwelveOnAFourTrackPatternGrowsTheTracks)
         EXPECT_EQ (s.lanes[(size_t) t], defaultPadLanes[(size_t) t]) << t;
     EXPECT_EQ (s.lanes[12], 5);
     EXPECT_EQ (s.lanes[3], 4); // existing tracks keep their sounds
-    EXPECT_EQ (session.selectedTrack, 12);
-    EXPECT_EQ (session.selectedPad, 12);
+    EXPECT_EQ (session.selectedTrack(), 12);
+    EXPECT_EQ (session.selectedPad(), 12);
     EXPECT_EQ (link.auditions, std::vector<int> { 12 });
     EXPECT_TRUE (session.canUndo());
 }
@@ -335,7 +335,7 @@ TEST_F (TrackCommands, ClearStepsKeepsTracksAndClearAllEmptiesEverything)
 
     session.clearSteps();
     auto s = pattern();
-    EXPECT_FALSE (processor.recordArmed.load());
+    EXPECT_FALSE (processor.transport().recordArmed.load());
     EXPECT_EQ (s.tracks, 3);
     EXPECT_EQ (s.cycle[1], 9);
     EXPECT_FALSE (s.stepAt (1, 20).on);
@@ -350,7 +350,7 @@ TEST_F (TrackCommands, ClearStepsKeepsTracksAndClearAllEmptiesEverything)
     EXPECT_EQ (s.swing, 0);
     EXPECT_STREQ (s.titleText(), "Empty pattern");
     expectMixerNear (1, defaultRow (1));
-    EXPECT_EQ (session.selectedTrack, 0);
+    EXPECT_EQ (session.selectedTrack(), 0);
 
     session.historyMove (false);
     EXPECT_EQ (pattern().tracks, 3);

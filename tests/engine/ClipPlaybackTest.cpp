@@ -71,19 +71,19 @@ TEST (ClipPlayback, AuditionPlaysTheWindowOnceAndAPressWhilePlayingStopsIt)
     EXPECT_FLOAT_EQ (once[0], 0.5f);
     EXPECT_FLOAT_EQ (once[999], 0.5f);
     EXPECT_EQ (once[1000], 0.0f);
-    EXPECT_EQ (rig.processor.clipDisplayTrack.load(), -1);
+    EXPECT_EQ (rig.processor.display().clipDisplayTrack.load(), -1);
 
     putClip (rig, 1, constantClip (48000));
     quarn::pressAudition (rig.processor, 1);
     rig.block();
-    EXPECT_EQ (rig.processor.clipDisplayTrack.load(), 1);
-    EXPECT_DOUBLE_EQ (rig.processor.clipDisplayPosition.load(), 256.0);
+    EXPECT_EQ (rig.processor.display().clipDisplayTrack.load(), 1);
+    EXPECT_DOUBLE_EQ (rig.processor.display().clipDisplayPosition.load(), 256.0);
     quarn::pressAudition (rig.processor, 1); // the same track is playing: stop
-    EXPECT_TRUE (rig.processor.clipStopRequest.load());
+    EXPECT_TRUE (rig.processor.transport().clipStopRequest.load());
     const float* left = rig.block();
     EXPECT_EQ (juce::FloatVectorOperations::findMaximum (left, 256), 0.0f);
-    EXPECT_EQ (rig.processor.clipDisplayTrack.load(), -1);
-    EXPECT_EQ (rig.processor.clipDisplayPosition.load(), -1.0);
+    EXPECT_EQ (rig.processor.display().clipDisplayTrack.load(), -1);
+    EXPECT_EQ (rig.processor.display().clipDisplayPosition.load(), -1.0);
 }
 
 TEST (ClipPlayback, StoppingSilencesTheTimelineAtOnceAndEndsTheOneShot)

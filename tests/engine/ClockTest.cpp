@@ -138,25 +138,25 @@ TEST (Transport, StopRestartsFromTheTopAndPauseResumes)
     p.play();
     for (int i = 0; i < 100; ++i)
         rig.block(); // 4 sixteenths
-    EXPECT_EQ (p.displayStep.load(), 3);
-    EXPECT_NEAR (p.displayPosition.load(), 3.96f, 1e-4f);
+    EXPECT_EQ (p.display().displayStep.load(), 3);
+    EXPECT_NEAR (p.display().displayPosition.load(), 3.96f, 1e-4f);
 
     p.pause();
     rig.block();
     rig.block();
-    EXPECT_NEAR (p.displayPosition.load(), 4.0f, 1e-4f); // frozen, still shown
+    EXPECT_NEAR (p.display().displayPosition.load(), 4.0f, 1e-4f); // frozen, still shown
     p.play();
     rig.block();
-    EXPECT_NEAR (p.displayPosition.load(), 4.0f, 1e-4f); // resumes where it was
+    EXPECT_NEAR (p.display().displayPosition.load(), 4.0f, 1e-4f); // resumes where it was
 
     p.stop();
     rig.block();
-    EXPECT_EQ (p.displayStep.load(), -1);
-    EXPECT_EQ (p.displayPosition.load(), -1.0f);
+    EXPECT_EQ (p.display().displayStep.load(), -1);
+    EXPECT_EQ (p.display().displayPosition.load(), -1.0f);
     p.play();
     rig.block();
-    EXPECT_NEAR (p.displayPosition.load(), 0.0f, 1e-6f); // from the top
-    EXPECT_FLOAT_EQ (p.displayTempo.load(), 120.0f);
+    EXPECT_NEAR (p.display().displayPosition.load(), 0.0f, 1e-6f); // from the top
+    EXPECT_FLOAT_EQ (p.display().displayTempo.load(), 120.0f);
 }
 
 TEST (Transport, FollowsTheHostPlayHead)
@@ -166,14 +166,14 @@ TEST (Transport, FollowsTheHostPlayHead)
     rig.processor.setPlayHead (&head);
     rig.processor.edit ([] (Sequence& s) { s.host = true; });
     rig.block();
-    EXPECT_TRUE (rig.processor.hostSynced.load());
-    EXPECT_EQ (rig.processor.displayBlock.load(), 0);
-    EXPECT_EQ (rig.processor.displayStep.load(), 8);
+    EXPECT_TRUE (rig.processor.display().hostSynced.load());
+    EXPECT_EQ (rig.processor.display().displayBlock.load(), 0);
+    EXPECT_EQ (rig.processor.display().displayStep.load(), 8);
 
     head.hasPpq = false; // without a position the internal clock takes over
     rig.block();
-    EXPECT_FALSE (rig.processor.hostSynced.load());
-    EXPECT_EQ (rig.processor.displayStep.load(), -1);
+    EXPECT_FALSE (rig.processor.display().hostSynced.load());
+    EXPECT_EQ (rig.processor.display().displayStep.load(), -1);
     rig.processor.setPlayHead (nullptr);
 }
 
@@ -185,12 +185,12 @@ TEST (Transport, ValuesThatAreNotNumbersFromTheHostAreIgnored)
     rig.processor.setPlayHead (&head);
     rig.processor.edit ([] (Sequence& s) { s.host = true; });
     rig.block();
-    EXPECT_TRUE (rig.processor.hostSynced.load());
-    EXPECT_FLOAT_EQ (rig.processor.displayTempo.load(), 124.0f); // the internal tempo
+    EXPECT_TRUE (rig.processor.display().hostSynced.load());
+    EXPECT_FLOAT_EQ (rig.processor.display().displayTempo.load(), 124.0f); // the internal tempo
 
     head.ppq = std::nan ("");
     rig.block();
-    EXPECT_FALSE (rig.processor.hostSynced.load());
+    EXPECT_FALSE (rig.processor.display().hostSynced.load());
     rig.processor.setPlayHead (nullptr);
 }
 
@@ -198,9 +198,9 @@ TEST (Transport, ArmingWithoutTheHostStartsTheInternalClock)
 {
     Rig rig;
     rig.processor.setRecording (true);
-    EXPECT_TRUE (rig.processor.playing.load());
+    EXPECT_TRUE (rig.processor.transport().playing.load());
     rig.processor.stop();
-    EXPECT_FALSE (rig.processor.recordArmed.load());
-    EXPECT_FALSE (rig.processor.playing.load());
+    EXPECT_FALSE (rig.processor.transport().recordArmed.load());
+    EXPECT_FALSE (rig.processor.transport().playing.load());
 }
 } // namespace

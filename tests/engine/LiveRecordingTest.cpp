@@ -180,7 +180,7 @@ struct RecordingProcessor : ::testing::Test
 
 TEST_F (RecordingProcessor, TimerMergesHitsAndBumpsTheVersion)
 {
-    processor.recordArmed = true;
+    quarn::ProcessorTestAccess::transport (processor).recordArmed = true;
     const quarn::RecordingClock clock { true, 2.0, 6000.0, 0, 16 };
     processor.recordHit (1, 100, 99, 60, clock);
     EXPECT_EQ (processor.audioCopy().tracks, 6);
@@ -193,7 +193,7 @@ TEST_F (RecordingProcessor, TimerMergesHitsAndBumpsTheVersion)
 
 TEST_F (RecordingProcessor, HitBeforeAPatternReplacingEditIsDropped)
 {
-    processor.recordArmed = true;
+    quarn::ProcessorTestAccess::transport (processor).recordArmed = true;
     // A hit recorded after a restart but before the audio side saw the new
     // epoch carries the old one and is dropped.
     processor.edit ([] (Sequence& s) { s = Sequence(); }, true);

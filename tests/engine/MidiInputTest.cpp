@@ -1,6 +1,7 @@
 #include "PlaybackFixture.h"
 #include "clips/AudioRegion.h"
 #include "clips/ClipMedia.h"
+#include "support/ProcessorAccess.h"
 
 #include <gtest/gtest.h>
 
@@ -69,7 +70,7 @@ TEST (MidiInput, PadModeNote40PlaysPad5BeyondTheTracksAndRecordingGrowsThePatter
     ASSERT_EQ (voices.size(), 1u);
     EXPECT_EQ (voices[0].track, 4);
     EXPECT_EQ (voices[0].sample, firstBuffer (rig, quarn::defaultPadLanes[4])); // the pad's own sound
-    EXPECT_EQ (rig.processor.padHitCounts[4].load(), 1);
+    EXPECT_EQ (rig.processor.display().padHitCounts[4].load(), 1);
 
     rig.processor.setRecording (true);
     rig.block();
@@ -91,7 +92,7 @@ TEST (MidiInput, GeneralMidiDrumKeysPlayTheTracksOfTheBank)
     Rig rig;
     playBlock (rig, { { noteOn (10, 42), 0 }, { noteOn (10, 62), 10 } });
     EXPECT_EQ (soundingTracks (rig), (std::vector<int> { 2, 2 }));
-    EXPECT_EQ (rig.processor.padHitCounts[2].load(), 2);
+    EXPECT_EQ (rig.processor.display().padHitCounts[2].load(), 2);
 
     rig.processor.reset();
     rig.processor.edit ([] (Sequence& s) {
@@ -100,7 +101,7 @@ TEST (MidiInput, GeneralMidiDrumKeysPlayTheTracksOfTheBank)
     });
     playBlock (rig, { { noteOn (10, 36), 0 }, { noteOn (10, 46), 0 } }); // track 21 does not exist
     EXPECT_EQ (soundingTracks (rig), (std::vector<int> { 15 }));
-    EXPECT_EQ (rig.processor.padHitCounts[15].load(), 1);
+    EXPECT_EQ (rig.processor.display().padHitCounts[15].load(), 1);
 }
 
 TEST (MidiInput, PitchedChannelPlaysAtTheNoteUntilItsNoteOff)
@@ -196,7 +197,7 @@ TEST (MidiInput, ALiveHitIsHandledBeforeTheScheduledHitsOfItsFrame)
 TEST (MidiInput, HitsWhileStoppedSoundButAreNotRecorded)
 {
     Rig rig;
-    rig.processor.recordArmed = true; // armed, but the transport does not run
+    quarn::ProcessorTestAccess::transport (rig.processor).recordArmed = true; // armed, but the transport does not run
     playBlock (rig, { { noteOn (10, 36), 0 } });
     rig.processor.triggerPad (1, 100);
     rig.block();
@@ -254,7 +255,7 @@ TEST (MidiInput, EditorPadsPlayAtTheNextBlockAndRecordAtItsFirstFrame)
     EXPECT_EQ (voices[0].sample, firstBuffer (rig, quarn::defaultPadLanes[9]));
     EXPECT_FLOAT_EQ (voices[0].gain, gainOf (rig, 9, 127));
     EXPECT_EQ (voices[0].hold, 5 * 48000 - 256);
-    EXPECT_EQ (rig.processor.padHitCounts[9].load(), 1);
+    EXPECT_EQ (rig.processor.display().padHitCounts[9].load(), 1);
 
     const auto s = rig.processor.snapshot();
     EXPECT_EQ (s.tracks, 10);
@@ -269,12 +270,12 @@ TEST (MidiInput, AFullPadQueueDropsThePress)
         rig.processor.triggerPad (0, 100);
     rig.processor.triggerPad (1, 100); // no room left: neither sounds nor records
     rig.block();
-    EXPECT_EQ (rig.processor.padHitCounts[0].load(), quarn::PadQueue::entries - 1);
-    EXPECT_EQ (rig.processor.padHitCounts[1].load(), 0);
+    EXPECT_EQ (rig.processor.display().padHitCounts[0].load(), quarn::PadQueue::entries - 1);
+    EXPECT_EQ (rig.processor.display().padHitCounts[1].load(), 0);
 
     rig.processor.triggerPad (1, 100); // drained: there is room again
     rig.block();
-    EXPECT_EQ (rig.processor.padHitCounts[1].load(), 1);
+    EXPECT_EQ (rig.processor.display().padHitCounts[1].load(), 1);
 }
 
 TEST (MidiInput, PrepareAndResetDiscardQueuedPadsAuditionsAndPreviews)
@@ -291,7 +292,7 @@ TEST (MidiInput, PrepareAndResetDiscardQueuedPadsAuditionsAndPreviews)
             rig.processor.reset();
         rig.block();
         EXPECT_TRUE (sounding (rig).empty()) << prepare;
-        EXPECT_EQ (rig.processor.padHitCounts[2].load(), 0) << prepare;
+        EXPECT_EQ (rig.processor.display().padHitCounts[2].load(), 0) << prepare;
         EXPECT_EQ (rig.buffer.getMagnitude (0, 0, 256), 0.0f) << prepare;
     }
 }
@@ -309,7 +310,7 @@ TEST (MidiInput, AHitJustBeforeAProgramChangeIsDropped)
     rig.block();
     playBlock (rig, { { noteOn (10, 36, 7), 0 } }); // pending when the program changes
     rig.processor.setCurrentProgram (1);
-    rig.processor.recordArmed = true;
+    quarn::ProcessorTestAccess::transport (rig.processor).recordArmed = true;
     {
         // The block after the change still plays the old copy and its epoch.
         const juce::SpinLock::ScopedLockType hold (quarn::ProcessorTestAccess::lock (rig.processor));
@@ -348,7 +349,7 @@ TEST (MidiInput, PadsAndKeysFireTheClipOfAnAudioTrack)
     rig.processor.triggerPad (1, 127);
     const float* left = rig.block();
     EXPECT_GT (std::abs (left[0]), 0.0f);
-    EXPECT_EQ (rig.processor.clipDisplayTrack.load(), 1);
+    EXPECT_EQ (rig.processor.display().clipDisplayTrack.load(), 1);
     EXPECT_TRUE (sounding (rig).empty()); // a clip, not a voice
 
     rig.processor.stop(); // silences the clip

@@ -98,11 +98,11 @@ TEST (Mix, PeaksDecayBetweenBlocks)
     Rig rig;
     rig.processor.audition (0, 60, 127);
     rig.block();
-    const float peak = rig.processor.peakLeft.load();
+    const float peak = rig.processor.display().peakLeft.load();
     EXPECT_GT (peak, 0.1f);
     rig.processor.edit ([] (quarn::Sequence& s) { s.tracks = 0; }); // silence the voice
     rig.block();
-    EXPECT_NEAR (rig.processor.peakLeft.load(), peak * std::exp (-256.0 / (48000.0 * 0.19)), 1e-6);
+    EXPECT_NEAR (rig.processor.display().peakLeft.load(), peak * std::exp (-256.0 / (48000.0 * 0.19)), 1e-6);
 }
 // Renders frames of one long hit on track 0 in a rig set up by `setup`.
 std::vector<float> hitOnTrack0 (bool effects, const std::function<void (Rig&)>& setup, int frames = 4096)

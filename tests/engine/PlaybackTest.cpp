@@ -149,13 +149,13 @@ TEST (Playback, AudioTracksRestartTheirClipInsteadOfAVoice)
     EXPECT_EQ (engine.voicePool().voicesInUse(), 0);
     EXPECT_EQ (engine.clipPosition[1], 0.0);
     EXPECT_EQ (engine.clipGain[1], 1.0f);
-    EXPECT_EQ (rig.processor.clipDisplayTrack.load(), 1);
+    EXPECT_EQ (rig.processor.display().clipDisplayTrack.load(), 1);
 
-    rig.processor.clipStopRequest = true;
+    rig.processor.requestClipStop();
     rig.block();
     EXPECT_EQ (engine.clipPosition[1], -1.0);
-    EXPECT_EQ (rig.processor.clipDisplayTrack.load(), -1);
-    EXPECT_FALSE (rig.processor.clipStopRequest.load());
+    EXPECT_EQ (rig.processor.display().clipDisplayTrack.load(), -1);
+    EXPECT_FALSE (rig.processor.transport().clipStopRequest.load());
 }
 
 TEST (Playback, LoweringTracksSilencesTheirVoices)

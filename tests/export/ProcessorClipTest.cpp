@@ -8,16 +8,6 @@ namespace quarn
 {
 using namespace quarn::testing;
 
-TEST (ProcessorClip, TempoIsTheHostsWhileFollowingItElseTheBpmParameter)
-{
-    Processor processor;
-    processor.setParameterNotifyingHost ("bpm", 133.0f);
-    EXPECT_DOUBLE_EQ (133.0, clipTempo (processor));
-    processor.hostSynced = true;
-    processor.displayTempo = 97.5f;
-    EXPECT_DOUBLE_EQ (97.5, clipTempo (processor));
-}
-
 // What the command-line tool does with a preset: restore the state, export.
 TEST (ProcessorClip, RestoredStateExportsItsPatternGateAndTempo)
 {
@@ -37,8 +27,8 @@ TEST (ProcessorClip, RestoredStateExportsItsPatternGateAndTempo)
 
     Processor processor;
     ASSERT_TRUE (processor.restore (saved.getData(), (int) saved.getSize()));
-    const auto file = roundTrip (
-        buildProcessorClip (processor, processor.snapshot(), clipTempo (processor), MidiClipSettings { 2, false }, -1));
+    const auto file = roundTrip (buildProcessorClip (processor, processor.snapshot(), processor.currentTempo(),
+                                                     MidiClipSettings { 2, false }, -1));
     ASSERT_EQ (3, file.getNumTracks()); // conductor, tracks 1 and 3
     EXPECT_EQ ((std::vector<int> { 0 }), startsOf (notesOf (*file.getTrack (1))));
     EXPECT_EQ ((std::vector<int> { 1920 }), startsOf (notesOf (*file.getTrack (2))));

@@ -26,7 +26,7 @@ struct PanelSurface : RecordingLink
         if (panel == nullptr)
             return;
         const auto s = processor->snapshot();
-        const int t = session->selectedTrack;
+        const int t = session->selectedTrack();
         panel->updateClipPanel (t >= 0 && t < maxTracks ? s.regions[(size_t) t] : nullptr, t, s.tracks < maxTracks);
     }
     void showAudioStatus (const juce::String& text) override
@@ -102,8 +102,8 @@ struct AudioPanelTest : ::testing::Test
     }
     void select (int track)
     {
-        session.selectedTrack = track;
-        session.view = EditSession::audioView;
+        session.setSelectedTrack (track);
+        session.setView (EditSession::View::audio);
         session.refresh();
     }
 

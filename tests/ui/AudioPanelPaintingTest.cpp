@@ -1,5 +1,6 @@
 #include "AudioPanelFixture.h"
 
+#include "support/ProcessorAccess.h"
 #include "ui/ClipPanelStyle.h"
 
 namespace
@@ -159,8 +160,8 @@ TEST_F (AudioPanelTest, ASelectionWithFadesAndTheMarker)
     });
     session.refresh();
     select (30000, 50000);
-    processor.clipDisplayTrack = 2;
-    processor.clipDisplayPosition = 60000.0;
+    quarn::ProcessorTestAccess::display (processor).clipDisplayTrack = 2;
+    quarn::ProcessorTestAccess::display (processor).clipDisplayPosition = 60000.0;
     panel.followPlayback();
     ASSERT_EQ (panel.markerSample(), std::optional<double> (60000.0));
     const auto image = render();

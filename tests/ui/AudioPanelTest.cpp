@@ -1,6 +1,7 @@
 #include "AudioPanelFixture.h"
 
 #include "clips/ClipSplice.h"
+#include "support/ProcessorAccess.h"
 #include "ui/ClipMenu.h"
 
 namespace
@@ -30,7 +31,7 @@ TEST_F (AudioPanelTest, WithoutAClipOnlyTheTrackButtonsWork)
         panel.menuCommand (id);
     EXPECT_FALSE (panel.clipboardKey (juce::KeyPress ('v', juce::ModifierKeys::commandModifier, 0)));
     EXPECT_EQ (processor.getVersion(), before);
-    EXPECT_TRUE (session.undoStack.empty());
+    EXPECT_TRUE (session.undoStack().empty());
     EXPECT_EQ (panel.selectionStart(), panel.selectionEnd());
 }
 
@@ -66,7 +67,7 @@ TEST_F (AudioPanelTest, WithAClipTheFieldsShowItsValuesWithoutEditing)
     });
     session.refresh();
     EXPECT_EQ (processor.getVersion(), versionBefore + 1); // showing the values edited nothing
-    EXPECT_TRUE (session.undoStack.empty());
+    EXPECT_TRUE (session.undoStack().empty());
     EXPECT_EQ (panel.field (0).getValue(), 8.0);
     EXPECT_NEAR (panel.field (1).getValue(), 0.1, 1e-9);
     EXPECT_NEAR (panel.field (2).getValue(), 0.5, 1e-9);
@@ -104,9 +105,9 @@ TEST_F (AudioPanelTest, EachButtonAndFieldEditRecordsOneUndoPoint)
     };
     for (const auto& step : steps)
     {
-        const auto entries = session.undoStack.size();
+        const auto entries = session.undoStack().size();
         step.act();
-        EXPECT_EQ (session.undoStack.size(), entries + 1) << step.what;
+        EXPECT_EQ (session.undoStack().size(), entries + 1) << step.what;
         EXPECT_TRUE (step.done (*region())) << step.what;
     }
     while (session.canUndo())
@@ -127,9 +128,9 @@ TEST_F (AudioPanelTest, TheGainFieldFloorSilencesTheClip)
 TEST_F (AudioPanelTest, AHandleDragRecordsOnceAndInStopsOneSampleBeforeOut)
 {
     useClips (rampClip (1, 805)); // one sample per pixel
-    const auto entries = session.undoStack.size();
+    const auto entries = session.undoStack().size();
     press (xOf (0) + 5.0f); // 5 px right of IN
-    EXPECT_EQ (session.undoStack.size(), entries + 1);
+    EXPECT_EQ (session.undoStack().size(), entries + 1);
     dragTo (xOf (200));
     EXPECT_EQ (region()->first, 200);
     dragTo (xOf (300));
@@ -137,7 +138,7 @@ TEST_F (AudioPanelTest, AHandleDragRecordsOnceAndInStopsOneSampleBeforeOut)
     release (xOf (805) + 40.0f);
     EXPECT_EQ (region()->first, 804);
     EXPECT_EQ (region()->end, 805);
-    EXPECT_EQ (session.undoStack.size(), entries + 1); // one entry for the whole drag
+    EXPECT_EQ (session.undoStack().size(), entries + 1); // one entry for the whole drag
     EXPECT_EQ (panel.selectionStart(), panel.selectionEnd());
 
     session.historyMove (false);
@@ -154,7 +155,7 @@ TEST_F (AudioPanelTest, APressAwayFromTheHandlesSelectsAndEnablesTrim)
 {
     useClips (rampClip (1, 8050)); // ten samples per pixel
     press (xOf (0) + 12.0f);
-    EXPECT_TRUE (session.undoStack.empty());
+    EXPECT_TRUE (session.undoStack().empty());
     dragTo (xOf (3000));
     dragTo (xOf (2000));
     release (xOf (2000));
@@ -172,7 +173,7 @@ TEST_F (AudioPanelTest, APressAwayFromTheHandlesSelectsAndEnablesTrim)
     EXPECT_EQ (region()->end, 5000);
     EXPECT_EQ (panel.selectionStart(), panel.selectionEnd());
     EXPECT_FALSE (button ("Trim to selection").isEnabled());
-    EXPECT_EQ (session.undoStack.size(), 1u);
+    EXPECT_EQ (session.undoStack().size(), 1u);
 }
 
 TEST_F (AudioPanelTest, TheViewStaysAcrossThePanelsOwnEditsAndResetsForAnotherClip)
@@ -210,7 +211,7 @@ TEST_F (AudioPanelTest, CutPasteAndDeleteAreUndoneToTheExactBytes)
     ASSERT_TRUE (panel.clipboardKey (juce::KeyPress ('x', juce::ModifierKeys::commandModifier, 0)));
     EXPECT_EQ (region()->media->length(), 5000);
     const auto afterCut = bytes();
-    EXPECT_EQ (session.undoStack.size(), 1u);
+    EXPECT_EQ (session.undoStack().size(), 1u);
 
     select (3000, 3000); // a cursor, no selection
     ASSERT_TRUE (panel.clipboardKey (juce::KeyPress ('v', juce::ModifierKeys::commandModifier, 0)));
@@ -222,7 +223,7 @@ TEST_F (AudioPanelTest, CutPasteAndDeleteAreUndoneToTheExactBytes)
     ASSERT_TRUE (panel.clipboardKey (juce::KeyPress (juce::KeyPress::deleteKey)));
     EXPECT_EQ (region()->media->length(), 5000);
     const auto afterDelete = bytes();
-    EXPECT_EQ (session.undoStack.size(), 3u);
+    EXPECT_EQ (session.undoStack().size(), 3u);
 
     session.historyMove (false);
     EXPECT_EQ (bytes(), afterPaste);
@@ -248,19 +249,19 @@ TEST_F (AudioPanelTest, ClipboardKeysNeedTheirCommandToRun)
         juce::KeyPress ('c', juce::ModifierKeys::commandModifier | juce::ModifierKeys::shiftModifier, 0)));
     EXPECT_FALSE (panel.clipboardKey (juce::KeyPress ('a', juce::ModifierKeys::commandModifier, 0)));
     EXPECT_TRUE (panel.clipboardKey (juce::KeyPress ('c', juce::ModifierKeys::commandModifier, 0)));
-    EXPECT_TRUE (session.undoStack.empty());
+    EXPECT_TRUE (session.undoStack().empty());
 }
 
 TEST_F (AudioPanelTest, SpliceErrorsAppearInTheStatusLine)
 {
     useClips (rampClip (1, 805));
     panel.field (1).setValue (300.0 / 48000.0, juce::sendNotificationSync); // the handles out of the way
-    const auto entries = session.undoStack.size();
+    const auto entries = session.undoStack().size();
     select (1, 805);
     panel.menuCommand (clipMenu::remove);
     EXPECT_EQ (panel.statusText(), clipMessages::tooShort);
     EXPECT_EQ (region()->media->length(), 805);
-    EXPECT_EQ (session.undoStack.size(), entries);
+    EXPECT_EQ (session.undoStack().size(), entries);
     const auto image = render();
     // The status line is drawn (text pixels inside its box).
     bool inked = false;
@@ -305,7 +306,7 @@ TEST_F (AudioPanelTest, ADroppedFileReplacesTheShownClip)
     panel.filesDropped ({ file.getFullPathName() }, 100, 200);
     EXPECT_EQ (processor.snapshot().tracks, tracksBefore);
     EXPECT_EQ (region()->media->name, "drop.wav");
-    EXPECT_EQ (session.undoStack.size(), 1u);
+    EXPECT_EQ (session.undoStack().size(), 1u);
 }
 
 TEST_F (AudioPanelTest, AChooserAnswerAfterTheEditorClosedDoesNothing)
@@ -346,12 +347,12 @@ TEST_F (AudioPanelTest, TheWheelScrollsAndCtrlZoomsAtThePointer)
 TEST_F (AudioPanelTest, AuditionStartsOrStopsThisTracksOneShot)
 {
     useClips (rampClip (1, 4800));
-    processor.clipDisplayTrack = 2;
+    quarn::ProcessorTestAccess::display (processor).clipDisplayTrack = 2;
     click ("Audition");
-    EXPECT_TRUE (processor.clipStopRequest.load());
+    EXPECT_TRUE (processor.transport().clipStopRequest.load());
     panel.followPlayback();
     EXPECT_TRUE (button ("Audition").getToggleState());
-    processor.clipDisplayTrack = -1;
+    quarn::ProcessorTestAccess::display (processor).clipDisplayTrack = -1;
     panel.followPlayback();
     EXPECT_FALSE (button ("Audition").getToggleState());
 }

@@ -75,8 +75,8 @@ TEST (AudioPictures, WritesTheAudioViewPictures)
     auto& session = surface.session();
     const auto shoot = [&] (int track, const juce::String& name, int width, int height) {
         editor.setSize (width, height);
-        session.selectedTrack = track;
-        surface.switchView (EditSession::audioView);
+        session.setSelectedTrack (track);
+        surface.switchView (EditSession::View::audio);
         auto& panel = surface.audioPanel;
         if (track == first)
         {

@@ -87,7 +87,7 @@ namespace
 
         editor.reset(); // the host closes the window mid-preview
         EXPECT_TRUE (thread.silentAfter (4, 8));
-        EXPECT_FALSE (processor.playing.load());
+        EXPECT_FALSE (processor.transport().playing.load());
     }
 } // namespace
 } // namespace quarn::uitest

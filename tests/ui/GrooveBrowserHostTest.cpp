@@ -128,8 +128,8 @@ namespace
         EXPECT_EQ (after.program, before.program);
         EXPECT_EQ (after.lanes, before.lanes);
         EXPECT_EQ (stepsOf (after), stepsOf (before));
-        EXPECT_FALSE (processor.playing.load());
-        EXPECT_FALSE (processor.paused.load());
+        EXPECT_FALSE (processor.transport().playing.load());
+        EXPECT_FALSE (processor.transport().paused.load());
     }
 
     TEST_F (GrooveBrowserHostTest, LoadPresetLoadsTheWholeProgramAndClearsTheHistory)
@@ -142,7 +142,7 @@ namespace
         EXPECT_FALSE (host->getPreview().hasPlayer());
         EXPECT_EQ (processor.snapshot().program, 140);
         EXPECT_EQ (processor.getState().getRawParameterValue ("bpm")->load(), programCatalogue().tempo (140));
-        EXPECT_TRUE (session.undoStack.empty());
+        EXPECT_TRUE (session.undoStack().empty());
         EXPECT_TRUE (surface.isEnabled());
     }
 
@@ -160,7 +160,7 @@ namespace
         EXPECT_EQ (after.program, before.program);
         EXPECT_EQ (after.lanes, before.lanes);
         EXPECT_EQ (stepsOf (after), stepsOf (expected));
-        EXPECT_EQ (session.undoStack.size(), 1u);
+        EXPECT_EQ (session.undoStack().size(), 1u);
         session.historyMove (false);
         EXPECT_EQ (stepsOf (processor.snapshot()), stepsOf (before));
     }

@@ -43,7 +43,7 @@ TEST_F (GroovePreviewPlayerTest, PlaysTheProgramAtTheMainRateWithoutTouchingTheM
     ASSERT_NE (player, nullptr);
     EXPECT_EQ (player->getSampleRate(), 48000.0);
     EXPECT_EQ (player->getBlockSize(), GroovePreviewPlayer::blockSize);
-    EXPECT_TRUE (player->playing.load());
+    EXPECT_TRUE (player->transport().playing.load());
     EXPECT_EQ (player->snapshot().program, 13);
     EXPECT_TRUE (thread.soundsWithin (400)); // the main processor mixes the groove in
     EXPECT_GE (preview.position(), 0.0f);
@@ -51,7 +51,7 @@ TEST_F (GroovePreviewPlayerTest, PlaysTheProgramAtTheMainRateWithoutTouchingTheM
     const auto after = main.snapshot();
     EXPECT_EQ (after.program, before.program);
     EXPECT_EQ (after.tracks, before.tracks);
-    EXPECT_FALSE (main.playing.load());
+    EXPECT_FALSE (main.transport().playing.load());
 }
 
 TEST_F (GroovePreviewPlayerTest, SwitchingKeepsOnePlayerAndANegativeProgramDetaches)

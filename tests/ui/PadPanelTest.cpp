@@ -141,19 +141,19 @@ TEST_F (PadPanelTest, WaveformsAreWorkedOutOnlyWhenAPadsSoundChanges)
 TEST_F (PadPanelTest, StrikingAPadBeyondTheTracksPlaysItAndLeavesTheSelectedTrack)
 {
     makePattern (3);
-    session.selectedTrack = 1;
+    session.setSelectedTrack (1);
     panel.onPadHit = [this] (int pad, int velocity) { strikePad (processor, session, pad, velocity); };
     update();
     panel.key (10).mouseDown (mouseAt (panel.key (10), 20.0f, 0.0f));
     block();
-    EXPECT_EQ (processor.padHitCounts[10].load(), 1) << "the processor played pad 11";
-    EXPECT_EQ (session.selectedPad, 10);
-    EXPECT_EQ (session.selectedTrack, 1);
+    EXPECT_EQ (processor.display().padHitCounts[10].load(), 1) << "the processor played pad 11";
+    EXPECT_EQ (session.selectedPad(), 10);
+    EXPECT_EQ (session.selectedTrack(), 1);
     EXPECT_EQ (pattern().tracks, 3) << "a strike creates no track";
 
     panel.key (2).mouseDown (mouseAt (panel.key (2), 20.0f, 0.0f));
-    EXPECT_EQ (session.selectedPad, 2);
-    EXPECT_EQ (session.selectedTrack, 2) << "a pad with a track selects it";
+    EXPECT_EQ (session.selectedPad(), 2);
+    EXPECT_EQ (session.selectedTrack(), 2) << "a pad with a track selects it";
 }
 
 TEST_F (PadPanelTest, AHitLightsItsPadFor116Milliseconds)
@@ -236,8 +236,8 @@ TEST_F (PadPanelTest, ASoundDroppedOnPad5OfAThreeTrackPatternAssignsIt)
     EXPECT_EQ (s.tracks, 5);
     EXPECT_EQ (s.lanes[3], defaultPadLanes[3]) << "the track between gets its default pad sound";
     EXPECT_EQ (s.lanes[4], 77);
-    EXPECT_EQ (session.selectedPad, 4);
-    EXPECT_EQ (session.selectedTrack, 4);
+    EXPECT_EQ (session.selectedPad(), 4);
+    EXPECT_EQ (session.selectedTrack(), 4);
     EXPECT_EQ (link.auditions, std::vector<int> { 4 });
 
     update (4);

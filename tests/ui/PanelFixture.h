@@ -80,8 +80,8 @@ struct PanelRig : ::testing::Test
             for (int t = 0; t < tracks; ++t)
                 s.lanes[(size_t) t] = 20 + t;
         });
-        session.selectedTrack = 0;
-        session.selectedPad = 0;
+        session.setSelectedTrack (0);
+        session.setSelectedPad (0);
     }
 
     // Turns a track into an audio track whose clip is called `name` (no media

@@ -36,7 +36,7 @@ struct PianoRollFixture : ::testing::Test
         setWidth (1280);
         link.onRefresh = [this] {
             shown = processor.snapshot();
-            roll.refresh (shown, session.view == EditSession::midiView);
+            roll.refresh (shown, session.view() == EditSession::View::midi);
         };
         makePattern (2, 32);
     }
@@ -58,9 +58,9 @@ struct PianoRollFixture : ::testing::Test
                 s.lanes[(size_t) t] = 1 + t % 6;
             setPatternLength (s, length);
         });
-        session.selectedTrack = 0;
-        session.selectedStep = 0;
-        session.view = EditSession::midiView;
+        session.setSelectedTrack (0);
+        session.setSelectedStep (0);
+        session.setView (EditSession::View::midi);
         session.refresh();
     }
 
@@ -77,8 +77,8 @@ struct PianoRollFixture : ::testing::Test
     }
 
     Step stepAt (int position, int track = 0) { return processor.snapshot().stepAt (track, position); }
-    int selectedPosition() { return processor.snapshot().bar * 16 + session.selectedStep; }
-    size_t entries() const { return session.undoStack.size(); }
+    int selectedPosition() { return processor.snapshot().bar * 16 + session.selectedStep(); }
+    size_t entries() const { return session.undoStack().size(); }
     PianoRollState& state() { return roll.getState(); }
 
     // The middle of a roll cell: a column 0..15 and a row counted from the bottom.

@@ -125,7 +125,7 @@ namespace
         EXPECT_TRUE (stepAt (20).on);
         EXPECT_FALSE (stepAt (3).on);
         EXPECT_EQ (processor.snapshot().bar, 1);
-        EXPECT_EQ (session.selectedStep, 4);
+        EXPECT_EQ (session.selectedStep(), 4);
         release();
         EXPECT_EQ (entries(), 1u);
     }
@@ -262,14 +262,14 @@ namespace
     TEST_F (Roll, PressesDoNothingWithoutTracksOrOnAClipTrack)
     {
         makePattern (0, 32);
-        EXPECT_EQ (session.view, EditSession::stepsView); // the MIDI view needs a track
-        session.view = EditSession::midiView;
+        EXPECT_EQ (session.view(), EditSession::View::steps); // the MIDI view needs a track
+        session.setView (EditSession::View::midi);
         click (cell (3, 3));
         EXPECT_EQ (processor.snapshot().tracks, 0);
 
         makePattern (2, 32);
         processor.edit ([] (Sequence& s) { s.regions[1] = std::make_shared<AudioRegion>(); });
-        session.selectedTrack = 1;
+        session.setSelectedTrack (1);
         click (cell (3, 3));
         EXPECT_FALSE (stepAt (3, 1).on);
         EXPECT_EQ (entries(), 0u);

@@ -1,3 +1,4 @@
+#include "support/ProcessorAccess.h"
 #include "ui/PianoRollFixture.h"
 
 namespace quarn::testing
@@ -58,7 +59,7 @@ namespace
     {
         // The line is 1.5 px wide: look for its warm colour around its x.
         const auto drawnAt = [this] (float position, int x) {
-            processor.displayPosition = position;
+            quarn::ProcessorTestAccess::display (processor).displayPosition = position;
             roll.followPlayhead();
             const auto image = picture();
             for (int dx = -1; dx <= 1; ++dx)

@@ -55,20 +55,20 @@ namespace
         processor.edit ([] (Sequence& s) { s.regions[1] = std::make_shared<AudioRegion>(); });
         session().refresh();
 
-        session().selectedTrack = 1;
-        surface.switchView (EditSession::midiView);
-        EXPECT_EQ (session().view, EditSession::audioView);
+        session().setSelectedTrack (1);
+        surface.switchView (EditSession::View::midi);
+        EXPECT_EQ (session().view(), EditSession::View::audio);
         EXPECT_FALSE (surface.pianoRoll().getControls().timeline.isVisible());
 
-        session().selectedTrack = 2;
-        surface.switchView (EditSession::midiView);
-        EXPECT_EQ (session().view, EditSession::midiView);
+        session().setSelectedTrack (2);
+        surface.switchView (EditSession::View::midi);
+        EXPECT_EQ (session().view(), EditSession::View::midi);
         EXPECT_TRUE (surface.pianoRoll().getControls().timeline.isVisible());
 
         makePattern (0, 32);
-        EXPECT_EQ (session().view, EditSession::stepsView);
-        surface.switchView (EditSession::midiView);
-        EXPECT_EQ (session().view, EditSession::stepsView);
+        EXPECT_EQ (session().view(), EditSession::View::steps);
+        surface.switchView (EditSession::View::midi);
+        EXPECT_EQ (session().view(), EditSession::View::steps);
         EXPECT_FALSE (surface.tabs.midi.isEnabled());
         EXPECT_FALSE (surface.pianoRoll().getControls().timeGrid.isVisible());
     }
@@ -76,27 +76,27 @@ namespace
     TEST_F (RollInSurface, PressesReachTheRollOnlyInTheMidiView)
     {
         makePattern (2, 32);
-        session().selectedTrack = 0;
+        session().setSelectedTrack (0);
         pressAt (cell (5, 10), left);
         EXPECT_FALSE (stepAt (0, 5).on); // the Steps view ignores the work area here
 
-        surface.switchView (EditSession::midiView);
+        surface.switchView (EditSession::View::midi);
         pressAt (cell (5, 10), left);
         EXPECT_TRUE (stepAt (0, 5).on);
         EXPECT_EQ (stepAt (0, 5).pitch, 58);
-        EXPECT_EQ (session().undoStack.size(), 1u);
+        EXPECT_EQ (session().undoStack().size(), 1u);
         pressAt (cell (5, 10), right);
         EXPECT_FALSE (stepAt (0, 5).on);
-        EXPECT_EQ (session().undoStack.size(), 2u);
+        EXPECT_EQ (session().undoStack().size(), 2u);
         EXPECT_TRUE (surface.bottom.undo.isEnabled());
     }
 
     TEST_F (RollInSurface, EnteringTheViewAndChoosingABlockScrollTheRoll)
     {
         makePattern (1, 64);
-        session().selectedTrack = 0;
+        session().setSelectedTrack (0);
         surface.selectAt (0, 37); // editing block 2
-        surface.switchView (EditSession::midiView);
+        surface.switchView (EditSession::View::midi);
         EXPECT_EQ (state().firstStep, 32);
 
         surface.tabs.block.setSelectedId (2, juce::sendNotificationSync);
@@ -108,8 +108,8 @@ namespace
     TEST_F (RollInSurface, ScrollBarsAndCombosMoveTheWindow)
     {
         makePattern (1, 64);
-        session().selectedTrack = 0;
-        surface.switchView (EditSession::midiView);
+        session().setSelectedTrack (0);
+        surface.switchView (EditSession::View::midi);
         auto& controls = surface.pianoRoll().getControls();
         EXPECT_EQ (controls.pitchRange.getText(), "C2 - C4");
 
@@ -128,8 +128,8 @@ namespace
     TEST_F (RollInSurface, WheelOverTheRollScrollsItAndElsewhereNot)
     {
         makePattern (1, 64);
-        session().selectedTrack = 0;
-        surface.switchView (EditSession::midiView);
+        session().setSelectedTrack (0);
+        surface.switchView (EditSession::View::midi);
         juce::MouseWheelDetails wheel { 0.0f, 1.0f, false, false, false };
         surface.mouseWheelMove (mouseOn (surface, cell (4, 4), {}), wheel);
         EXPECT_EQ (state().lowestPitch, 60);
@@ -147,8 +147,8 @@ namespace
         juce::AudioBuffer<float> buffer (2, 256);
         juce::MidiBuffer midi;
         makePattern (3, 32);
-        session().selectedTrack = 2;
-        surface.switchView (EditSession::midiView);
+        session().setSelectedTrack (2);
+        surface.switchView (EditSession::View::midi);
         // The playback rates of the voices sounding on a track after a press.
         const auto ratesAfterPress = [&] (juce::Point<int> p, int track) {
             pressAt (p, left);
@@ -173,12 +173,12 @@ namespace
     TEST_F (RollInSurface, TheSurfacePaintsTheRollInTheMidiView)
     {
         makePattern (1, 32);
-        session().selectedTrack = 0;
+        session().setSelectedTrack (0);
         const auto rowPixel = [this] {
             return paintSurface().getPixelAt (roll::columnX (1, 752) + 20, roll::rowY (1) + 6);
         };
         const auto before = rowPixel();
-        surface.switchView (EditSession::midiView);
+        surface.switchView (EditSession::View::midi);
         EXPECT_NE (rowPixel(), before);
         EXPECT_EQ (rowPixel(), juce::Colour (0xff101728)); // C#2's row
     }

@@ -209,7 +209,7 @@ TEST_F (RackPanelTest, TypingIntoTrackCycleSetsTheCycle)
         cycles.push_back (steps);
         session.setTrackCycle (steps);
     };
-    session.selectedTrack = 2;
+    session.setSelectedTrack (2);
     rack.updateRack (pattern(), 2);
     typeCycle ("16");
     EXPECT_EQ (cycles, std::vector<int> { 16 });

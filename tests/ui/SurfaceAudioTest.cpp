@@ -1,5 +1,6 @@
 #include "../clips/ClipFiles.h"
 #include "SurfaceFixture.h"
+#include "support/ProcessorAccess.h"
 
 namespace
 {
@@ -27,9 +28,9 @@ struct SurfaceAudio : SurfaceTest
 TEST_F (SurfaceAudio, TheAudioViewShowsTheSelectedTracksClip)
 {
     useClip();
-    surface.switchView (EditSession::audioView);
+    surface.switchView (EditSession::View::audio);
     EXPECT_TRUE (surface.audioPanel.isVisible());
-    EXPECT_EQ (session().selectedTrack, 2); // the first track with a clip
+    EXPECT_EQ (session().selectedTrack(), 2); // the first track with a clip
     EXPECT_EQ (surface.audioPanel.shownTrack(), 2);
     EXPECT_TRUE (surface.audioPanel.hasMedia());
     EXPECT_EQ (surface.audioPanel.getBounds(), surface.layout().workArea);
@@ -41,7 +42,7 @@ TEST_F (SurfaceAudio, TheAudioViewShowsTheSelectedTracksClip)
 TEST_F (SurfaceAudio, ClipboardKeysEditTheClipAndUndoRestoresIt)
 {
     useClip();
-    surface.switchView (EditSession::audioView);
+    surface.switchView (EditSession::View::audio);
     const auto original = clipBytes();
     auto& panel = surface.audioPanel;
     const auto view = panel.waveformView();
@@ -63,16 +64,16 @@ TEST_F (SurfaceAudio, ClipboardKeysEditTheClipAndUndoRestoresIt)
     EXPECT_EQ (clipBytes(), original);
 
     // In another view the keys are not the clip's.
-    surface.switchView (EditSession::stepsView);
+    surface.switchView (EditSession::View::steps);
     EXPECT_FALSE (surface.keyPressed (juce::KeyPress ('v', juce::ModifierKeys::commandModifier, 0)));
 }
 
 TEST_F (SurfaceAudio, ThePollMovesTheAuditionLight)
 {
     useClip();
-    surface.switchView (EditSession::audioView);
-    processor.clipDisplayTrack = 2;
-    processor.clipDisplayPosition = 100.0;
+    surface.switchView (EditSession::View::audio);
+    quarn::ProcessorTestAccess::display (processor).clipDisplayTrack = 2;
+    quarn::ProcessorTestAccess::display (processor).clipDisplayPosition = 100.0;
     surface.timerCallback();
     EXPECT_EQ (surface.audioPanel.markerSample(), std::optional<double> (100.0));
 }

@@ -1,3 +1,4 @@
+#include "support/ProcessorAccess.h"
 #include "ui/SurfaceFixture.h"
 
 namespace quarn::testing
@@ -22,10 +23,10 @@ TEST_F (SurfaceTest, PaintingInTheGridIsOneUndoableEdit)
     grid.release();
     for (int s = 2; s <= 6; ++s)
         EXPECT_TRUE (surface.displayed().stepAt (1, s).on) << s;
-    EXPECT_EQ (session().selectedTrack, 1);
-    EXPECT_EQ (session().selectedStep, 6);
+    EXPECT_EQ (session().selectedTrack(), 1);
+    EXPECT_EQ (session().selectedStep(), 6);
     EXPECT_EQ (grid.selectedStep(), 6) << "the grid is given the selection back";
-    ASSERT_EQ (session().undoStack.size(), 1u);
+    ASSERT_EQ (session().undoStack().size(), 1u);
     session().historyMove (false);
     EXPECT_FALSE (surface.displayed().stepAt (1, 4).on);
 }
@@ -55,7 +56,7 @@ TEST_F (SurfaceTest, GridPlayheadFollowsTheProcessorWhileStepsShow)
 {
     makePattern (2, 128);
     surface.stepGrid.setVisibleSteps (32, 0.0f);
-    processor.displayPosition = 70.25f;
+    quarn::ProcessorTestAccess::display (processor).displayPosition = 70.25f;
     surface.timerCallback();
     EXPECT_FLOAT_EQ (surface.stepGrid.playheadPosition(), 70.25f);
     EXPECT_EQ (surface.stepGrid.view().firstStep, 64);

@@ -20,8 +20,8 @@ namespace
         void showPads (int tracks)
         {
             makePattern (tracks, 16);
-            session().selectedTrack = 0;
-            surface.switchView (EditSession::padsView);
+            session().setSelectedTrack (0);
+            surface.switchView (EditSession::View::pads);
         }
 
         void block() { processor.processBlock (buffer, midi); }
@@ -62,9 +62,9 @@ TEST_F (SurfacePads, ThePadsViewShowsThePatternsPadsAndTheRackThePad)
     // selected track stays.
     surface.padPanel.key (9).mouseDown (topOf (surface.padPanel.key (9)));
     block();
-    EXPECT_EQ (processor.padHitCounts[9].load(), 1);
-    EXPECT_EQ (session().selectedPad, 9);
-    EXPECT_EQ (session().selectedTrack, 0);
+    EXPECT_EQ (processor.display().padHitCounts[9].load(), 1);
+    EXPECT_EQ (session().selectedPad(), 9);
+    EXPECT_EQ (session().selectedTrack(), 0);
     EXPECT_EQ (surface.padPanel.currentPad(), 9);
     EXPECT_EQ (surface.rack.shownTrack(), 9);
     EXPECT_EQ (surface.rack.shownName(), processor.getBank().sounds[(size_t) defaultPadLanes[9]].name);
@@ -75,15 +75,15 @@ TEST_F (SurfacePads, TheRackShowsNoTrackInAnyViewWithoutTracks)
     showPads (0);
     EXPECT_EQ (surface.rack.shownTrack(), -1);
     EXPECT_FALSE (surface.rack.sendSlider (0).isEnabled());
-    surface.switchView (EditSession::stepsView);
+    surface.switchView (EditSession::View::steps);
     EXPECT_EQ (surface.rack.shownTrack(), -1);
 }
 
 TEST_F (SurfacePads, TheRackFollowsTheSelectedTrackOutsideThePadsView)
 {
     makePattern (4, 16);
-    session().selectedTrack = 2;
-    surface.switchView (EditSession::stepsView);
+    session().setSelectedTrack (2);
+    surface.switchView (EditSession::View::steps);
     EXPECT_EQ (surface.rack.shownTrack(), 2);
     EXPECT_FALSE (surface.padPanel.isVisible());
 }
@@ -104,15 +104,15 @@ TEST_F (SurfacePads, PadKeysPlayOncePerPressInThePadsViewOnly)
     EXPECT_TRUE (surface.keyPressed (key ('A')));
     EXPECT_TRUE (surface.keyPressed (key ('A'))) << "auto-repeat is swallowed";
     block();
-    EXPECT_EQ (processor.padHitCounts[4].load(), 1);
-    EXPECT_EQ (session().selectedPad, 4);
-    EXPECT_EQ (session().selectedTrack, 4);
+    EXPECT_EQ (processor.display().padHitCounts[4].load(), 1);
+    EXPECT_EQ (session().selectedPad(), 4);
+    EXPECT_EQ (session().selectedTrack(), 4);
     EXPECT_FALSE (surface.keyPressed (key ('B')));
 
-    surface.switchView (EditSession::stepsView);
+    surface.switchView (EditSession::View::steps);
     EXPECT_FALSE (surface.keyPressed (key ('Z')));
     block();
-    EXPECT_EQ (processor.padHitCounts[0].load(), 0);
+    EXPECT_EQ (processor.display().padHitCounts[0].load(), 0);
 }
 
 TEST_F (SurfacePads, TheRackCycleAndTheMidiPadsButtonEditThePattern)

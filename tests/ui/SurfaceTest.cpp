@@ -2,6 +2,7 @@
 
 #include "clips/AudioRegion.h"
 #include "library/Programs.h"
+#include "support/ProcessorAccess.h"
 #include "ui/Drawing.h"
 #include "ui/Editor.h"
 #include "ui/Fonts.h"
@@ -49,16 +50,16 @@ TEST_F (SurfaceTest, EditorWindowSizesScaleAndPlaceTheSurface)
 TEST_F (SurfaceTest, NoTracksFallsBackToStepsAndHidesTheKnobs)
 {
     makePattern (0, 16);
-    session().view = EditSession::midiView;
-    session().selectedTrack = 5;
+    session().setView (EditSession::View::midi);
+    session().setSelectedTrack (5);
     session().refresh();
-    EXPECT_EQ (session().view, EditSession::stepsView);
-    EXPECT_EQ (session().selectedTrack, 0);
+    EXPECT_EQ (session().view(), EditSession::View::steps);
+    EXPECT_EQ (session().selectedTrack(), 0);
     EXPECT_FALSE (surface.tabs.midi.isEnabled());
     EXPECT_FALSE (surface.tabs.dragMidi.isEnabled());
     for (auto& knob : surface.knobs.knobs)
         EXPECT_FALSE (knob.isVisible());
-    surface.switchView (EditSession::audioView); // nothing to show, nothing to crash
+    surface.switchView (EditSession::View::audio); // nothing to show, nothing to crash
     paintSurface();
 }
 
@@ -70,9 +71,9 @@ TEST_F (SurfaceTest, SelectingAPositionInAnotherBlockMovesTheBlockWithoutHistory
     surface.selectAt (2, 37);
     EXPECT_EQ (processor.snapshot().bar, 2);
     EXPECT_EQ (processor.getVersion(), version + 1);
-    EXPECT_TRUE (session().undoStack.empty());
-    EXPECT_EQ (session().selectedTrack, 2);
-    EXPECT_EQ (session().selectedStep, 5);
+    EXPECT_TRUE (session().undoStack().empty());
+    EXPECT_EQ (session().selectedTrack(), 2);
+    EXPECT_EQ (session().selectedStep(), 5);
     EXPECT_EQ (surface.tabs.block.getSelectedId(), 3);
 }
 
@@ -83,8 +84,8 @@ TEST_F (SurfaceTest, KnobsShowTheSelectedStepPerView)
         auto& step = s.pageForWrite (0)[1][3];
         step = { true, 90, 55, -12, 3, 72, 5 };
     });
-    session().selectedTrack = 1;
-    session().selectedStep = 3;
+    session().setSelectedTrack (1);
+    session().setSelectedStep (3);
     session().refresh();
     auto& k = surface.knobs.knobs;
     EXPECT_EQ ((int) k[0].getValue(), 90);
@@ -94,7 +95,7 @@ TEST_F (SurfaceTest, KnobsShowTheSelectedStepPerView)
     EXPECT_TRUE (k[3].isVisible());
     EXPECT_EQ (k[2].getTextFromValue (k[2].getValue()), "-12 ms");
 
-    surface.switchView (EditSession::midiView);
+    surface.switchView (EditSession::View::midi);
     EXPECT_EQ ((int) k[0].getValue(), 72);
     EXPECT_EQ ((int) k[1].getValue(), 90);
     EXPECT_EQ ((int) k[2].getValue(), 5);
@@ -104,7 +105,7 @@ TEST_F (SurfaceTest, KnobsShowTheSelectedStepPerView)
     EXPECT_FALSE (k[3].isVisible());
     EXPECT_EQ (k[0].getBounds(), Box (240, 655, 58, 56));
 
-    surface.switchView (EditSession::padsView);
+    surface.switchView (EditSession::View::pads);
     for (auto& knob : k)
         EXPECT_FALSE (knob.isVisible());
 }
@@ -112,18 +113,18 @@ TEST_F (SurfaceTest, KnobsShowTheSelectedStepPerView)
 TEST_F (SurfaceTest, KnobDragRecordsOneEntryAndTurnsTheStep)
 {
     makePattern (2, 16);
-    session().selectedTrack = 0;
-    session().selectedStep = 2;
+    session().setSelectedTrack (0);
+    session().setSelectedStep (2);
     session().refresh();
     auto& velocity = surface.knobs.knobs[0];
     velocity.onDragStart();
     velocity.setValue (40.0, juce::sendNotificationSync);
     velocity.setValue (30.0, juce::sendNotificationSync);
     velocity.onDragEnd();
-    EXPECT_EQ (session().undoStack.size(), 1u);
+    EXPECT_EQ (session().undoStack().size(), 1u);
     EXPECT_EQ (processor.snapshot().stepAt (0, 2).vel, 30);
     velocity.setValue (20.0, juce::sendNotificationSync); // a change outside a drag records its own
-    EXPECT_EQ (session().undoStack.size(), 2u);
+    EXPECT_EQ (session().undoStack().size(), 2u);
 }
 
 TEST_F (SurfaceTest, RefreshesRecordNoHistoryAndChangeNothing)
@@ -136,7 +137,7 @@ TEST_F (SurfaceTest, RefreshesRecordNoHistoryAndChangeNothing)
         surface.refresh();
     for (int i = 0; i < 100; ++i)
         session().refresh();
-    EXPECT_TRUE (session().undoStack.empty());
+    EXPECT_TRUE (session().undoStack().empty());
     EXPECT_EQ (processor.getVersion(), version);
     EXPECT_EQ ((int) surface.tabs.swing.getValue(), 30);
     EXPECT_EQ ((int) surface.tabs.length.getValue(), 32);
@@ -146,12 +147,12 @@ TEST_F (SurfaceTest, ArmingRecRecordsHistoryOnce)
 {
     makePattern (2, 16);
     click (surface.header.rec);
-    EXPECT_TRUE (processor.recordArmed.load());
+    EXPECT_TRUE (processor.transport().recordArmed.load());
     EXPECT_TRUE (surface.header.rec.getToggleState());
-    EXPECT_EQ (session().undoStack.size(), 1u);
+    EXPECT_EQ (session().undoStack().size(), 1u);
     click (surface.header.rec);
-    EXPECT_FALSE (processor.recordArmed.load());
-    EXPECT_EQ (session().undoStack.size(), 1u);
+    EXPECT_FALSE (processor.transport().recordArmed.load());
+    EXPECT_EQ (session().undoStack().size(), 1u);
 }
 
 TEST (SurfaceText, SyncButtonReadsTheClock)
@@ -207,9 +208,9 @@ TEST_F (SurfaceTest, PresetStepsFromTheProgramWhenATitleShows)
 
 TEST_F (SurfaceTest, MetersLightTheirSegmentsByLevel)
 {
-    surface.setSize (1920, 800); // meters half the extra width along
-    processor.peakLeft = 0.5f;   // -6.02 dB: segments 0..35 lit
-    processor.peakRight = 0.0f;
+    surface.setSize (1920, 800);                                     // meters half the extra width along
+    quarn::ProcessorTestAccess::display (processor).peakLeft = 0.5f; // -6.02 dB: segments 0..35 lit
+    quarn::ProcessorTestAccess::display (processor).peakRight = 0.0f;
     surface.timerCallback();
     const auto image = paintSurface();
     const auto& l = surface.layout();
@@ -224,7 +225,7 @@ TEST_F (SurfaceTest, MetersLightTheirSegmentsByLevel)
     for (const int j : { 0, 20, 39 })
         EXPECT_EQ (segment (1, j), juce::Colour (0xff2e394f));
 
-    processor.peakLeft = 2.0f; // clipping: the top segments in red
+    quarn::ProcessorTestAccess::display (processor).peakLeft = 2.0f; // clipping: the top segments in red
     surface.timerCallback();
     const auto loud = paintSurface();
     EXPECT_EQ (loud.getPixelAt (l.meterX + (int) (9.5f * 39) + 4, 754), juce::Colour (0xffff7e79));
@@ -246,28 +247,28 @@ TEST (LevelMeters, LevelRuleHasAFloorForSilence)
 TEST_F (SurfaceTest, AnAudioTrackLeavesTheMidiView)
 {
     makePattern (3, 16);
-    session().selectedTrack = 1;
-    surface.switchView (EditSession::midiView);
-    ASSERT_EQ (session().view, EditSession::midiView);
+    session().setSelectedTrack (1);
+    surface.switchView (EditSession::View::midi);
+    ASSERT_EQ (session().view(), EditSession::View::midi);
     processor.edit ([] (Sequence& s) { s.regions[1] = std::make_shared<AudioRegion>(); });
     surface.timerCallback();
-    EXPECT_EQ (session().view, EditSession::audioView);
+    EXPECT_EQ (session().view(), EditSession::View::audio);
     EXPECT_TRUE (surface.audioPanel.isVisible());
 }
 
 TEST_F (SurfaceTest, ViewButtonsFollowTheirRules)
 {
     makePattern (20, 16);
-    session().selectedTrack = 18;
+    session().setSelectedTrack (18);
     click (surface.tabs.pads);
-    EXPECT_EQ (session().view, EditSession::padsView);
-    EXPECT_EQ (session().selectedPad, 15);
+    EXPECT_EQ (session().view(), EditSession::View::pads);
+    EXPECT_EQ (session().selectedPad(), 15);
     EXPECT_TRUE (surface.padPanel.isVisible());
     EXPECT_FALSE (surface.stepGrid.isVisible());
     EXPECT_TRUE (surface.tabs.pads.getToggleState());
 
     click (surface.tabs.steps);
-    EXPECT_EQ (session().view, EditSession::stepsView);
+    EXPECT_EQ (session().view(), EditSession::View::steps);
     EXPECT_TRUE (surface.stepGrid.isVisible());
     EXPECT_FALSE (surface.pianoRoll().getControls().timeGrid.isVisible());
 

@@ -99,7 +99,7 @@ bool loadPreset (quarn::Processor& processor, const juce::File& file)
 
 juce::MidiFile buildClip (quarn::Processor& processor, const Options& o)
 {
-    const double bpm = o.bpm ? *o.bpm : quarn::clipTempo (processor);
+    const double bpm = o.bpm ? *o.bpm : (double) processor.currentTempo();
     return quarn::buildProcessorClip (processor, processor.snapshot(), bpm, o.settings, o.selectedTrack);
 }
 

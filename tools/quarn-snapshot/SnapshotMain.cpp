@@ -6,6 +6,7 @@
 
 #include "GrooveBrowserShots.h"
 #include "core/Processor.h"
+#include "support/ProcessorAccess.h"
 #include "ui/Editor.h"
 #include "ui/Surface.h"
 
@@ -19,14 +20,14 @@ using namespace quarn;
 
 struct ViewShot
 {
-    int view;
+    EditSession::View view;
     const char* name;
 };
 
-constexpr ViewShot views[] { { EditSession::stepsView, "steps" },
-                             { EditSession::midiView, "midi" },
-                             { EditSession::padsView, "pads" },
-                             { EditSession::audioView, "audio" } };
+constexpr ViewShot views[] { { EditSession::View::steps, "steps" },
+                             { EditSession::View::midi, "midi" },
+                             { EditSession::View::pads, "pads" },
+                             { EditSession::View::audio, "audio" } };
 constexpr juce::Point<int> sizes[] { { 1280, 800 }, { 1920, 800 }, { 1024, 640 } };
 
 // The MIDI view is pictured with a short melody of notes of several lengths
@@ -34,7 +35,7 @@ constexpr juce::Point<int> sizes[] { { 1280, 800 }, { 1920, 800 }, { 1024, 640 }
 Sequence showMelody (Processor& processor, Surface& surface)
 {
     const auto saved = processor.snapshot();
-    const int track = surface.session().selectedTrack;
+    const int track = surface.session().selectedTrack();
     processor.edit ([track] (Sequence& s) {
         static constexpr int notes[][4] { { 0, 60, 3, 112 }, { 4, 63, 2, 84 },  { 6, 67, 1, 64 },
                                           { 8, 70, 4, 124 }, { 12, 58, 2, 52 }, { 14, 55, 6, 96 } };
@@ -50,13 +51,13 @@ Sequence showMelody (Processor& processor, Surface& surface)
         }
     });
     surface.selectAt (track, 8);
-    processor.displayPosition = 5.5f;
+    ProcessorTestAccess::display (processor).displayPosition = 5.5f;
     return saved;
 }
 
 void restorePattern (Processor& processor, Surface& surface, const Sequence& saved)
 {
-    processor.displayPosition = -1.0f;
+    ProcessorTestAccess::display (processor).displayPosition = -1.0f;
     processor.edit ([&saved] (Sequence& s) { s = saved; });
     surface.session().refresh();
 }
@@ -86,7 +87,7 @@ int run (const juce::File& folder, int program)
         for (const auto& shot : views)
         {
             surface.switchView (shot.view);
-            const bool melody = shot.view == EditSession::midiView;
+            const bool melody = shot.view == EditSession::View::midi;
             const auto saved = melody ? showMelody (processor, surface) : Sequence {};
             surface.timerCallback();
             const auto image = editor.createComponentSnapshot (editor.getLocalBounds(), true, 1.0f);
