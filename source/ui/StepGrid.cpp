@@ -340,9 +340,8 @@ double StepGrid::clipSamplesPerStep (int track) const
 {
     const auto* region = sequence.regions[(size_t) track].get();
     const double rate = region != nullptr && region->media != nullptr ? region->media->sampleRate : 48000.0;
-    const double tempo = processor.display().hostSynced.load() ? (double) processor.display().displayTempo.load()
-                                                               : (double) ParameterCache::read (parameters.bpm);
-    return grid::samplesPerStep (rate, tempo, ParameterCache::read (parameters.tune[(size_t) track]));
+    return grid::samplesPerStep (rate, (double) processor.currentTempo(),
+                                 ParameterCache::read (parameters.tune[(size_t) track]));
 }
 
 juce::String StepGrid::statusText() const
