@@ -133,6 +133,7 @@ void PadPanel::paint (juce::Graphics& g)
                 juce::Justification::centredLeft);
     paintStatus (g);
     g.setColour (ui::textDim);
+    g.setFont (ui::uiFont (14.0f, false));
     g.drawText ("Overdub   /   1/16", w - 309, 540, 294, 29, juce::Justification::centredRight);
 }
 

@@ -130,12 +130,17 @@ void RackPanel::updateRack (const Sequence& sequence, int newTrack)
         track = newTrack;
         for (int s = 0; s < rackSectionCount; ++s)
         {
+            auto& send = sends[(size_t) s];
             sendAttachments[(size_t) s].reset();
-            sends[(size_t) s].setEnabled (real);
-            // Without a track there is no send parameter to attach to.
+            send.setEnabled (real);
+            send.setAlpha (real ? 1.0f : 0.45f);
+            // Without a track there is no send parameter to attach to, and
+            // the sliders rest at zero rather than show the last track's level.
             if (real)
-                sendAttachments[(size_t) s] = std::make_unique<SliderAttachment> (
-                    processor.getState(), sendParameterId (s, track), sends[(size_t) s]);
+                sendAttachments[(size_t) s] = std::make_unique<SliderAttachment> (processor.getState(),
+                                                                                  sendParameterId (s, track), send);
+            else
+                send.setValue (0.0, juce::dontSendNotification);
         }
     }
 
@@ -207,6 +212,8 @@ void RackPanel::paintSends (juce::Graphics& g)
         const int y = 305 + 39 * s;
         g.setColour (ui::textBright);
         g.drawText (rackSections[(size_t) s].name, 11, y, 100, 23, juce::Justification::centredLeft);
+        if (track < 0)
+            continue;
         g.setColour (ui::textDim);
         g.drawText (juce::String (juce::roundToInt (sends[(size_t) s].getValue())) + "%", 130, y, 59, 23,
                     juce::Justification::centredRight);

@@ -278,6 +278,21 @@ TEST_F (PadPanelTest, TheRecordDotShowsOnlyWhileRecordingIsArmed)
     EXPECT_LT (distance (paintOf (panel).getPixelAt (13, 555), dot), 0.05f);
 }
 
+TEST_F (PadPanelTest, TheOverdubLineLooksTheSameArmedOrNot)
+{
+    makePattern (2);
+    update();
+    const juce::Rectangle<int> overdub (824 - 309, 540, 294, 29);
+    const auto before = paintOf (panel).getClippedImage (overdub);
+    processor.setRecording (true);
+    const auto armed = paintOf (panel).getClippedImage (overdub);
+    int differing = 0;
+    for (int y = 0; y < overdub.getHeight(); ++y)
+        for (int x = 0; x < overdub.getWidth(); ++x)
+            differing += before.getPixelAt (x, y) != armed.getPixelAt (x, y);
+    EXPECT_EQ (differing, 0);
+}
+
 TEST_F (PadPanelTest, TheSelectedPadIsOutlined)
 {
     makePattern (4);

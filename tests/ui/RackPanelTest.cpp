@@ -142,6 +142,20 @@ TEST_F (RackPanelTest, WithNoTrackTheSendsAndTheCycleAreOff)
     EXPECT_EQ (rackParameters(), before) << "no send is attached without a track";
 }
 
+TEST_F (RackPanelTest, WithoutATrackTheSendsRestAtZeroInsteadOfTheLastTracksLevels)
+{
+    makePattern (3);
+    processor.setParameterNotifyingHost ("toRoom2", 80.0f);
+    rack.updateRack (pattern(), 1);
+    EXPECT_EQ (rack.sendSlider (1).getValue(), 80.0);
+    rack.updateRack (pattern(), -1);
+    for (int s = 0; s < rackSectionCount; ++s)
+        EXPECT_EQ (rack.sendSlider (s).getValue(), 0.0) << s;
+    EXPECT_FLOAT_EQ (parameter ("toRoom2"), 80.0f) << "the track keeps its level";
+    rack.updateRack (pattern(), 1);
+    EXPECT_EQ (rack.sendSlider (1).getValue(), 80.0);
+}
+
 TEST_F (RackPanelTest, SendsFollowTheShownTrack)
 {
     makePattern (6);
