@@ -71,12 +71,12 @@ void Editor::browse()
 
 bool Editor::keyPressed (const juce::KeyPress& key)
 {
-    if (key == juce::KeyPress ('f', juce::ModifierKeys::commandModifier, 0))
-    {
+    if (key != juce::KeyPress ('f', juce::ModifierKeys::commandModifier, 0))
+        return false;
+    // Only from the Surface: over the about box (which disables it) nothing opens.
+    if (surface->isEnabled())
         browse();
-        return true;
-    }
-    return false;
+    return true;
 }
 
 void Editor::showAbout()

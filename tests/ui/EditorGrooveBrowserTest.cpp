@@ -50,6 +50,29 @@ namespace
         EXPECT_FALSE (browser->isVisible());
     }
 
+    TEST_F (EditorGrooveBrowser, TheSurfaceLeavesCtrlFToTheEditorInEveryView)
+    {
+        const juce::KeyPress ctrlF ('f', juce::ModifierKeys::commandModifier, 0);
+        auto& surface = editor->getSurface();
+        for (int view :
+             { EditSession::stepsView, EditSession::midiView, EditSession::padsView, EditSession::audioView })
+        {
+            surface.switchView (view);
+            EXPECT_FALSE (surface.keyPressed (ctrlF)) << view; // a key the Surface leaves goes to its parent
+        }
+        EXPECT_TRUE (editor->keyPressed (ctrlF));
+        EXPECT_TRUE (editor->getGrooves().getBrowser()->isVisible());
+    }
+
+    TEST_F (EditorGrooveBrowser, CtrlFOverTheAboutBoxOpensNothing)
+    {
+        editor->showAbout();
+        EXPECT_TRUE (editor->keyPressed (juce::KeyPress ('f', juce::ModifierKeys::commandModifier, 0)));
+        EXPECT_EQ (editor->getGrooves().getBrowser(), nullptr);
+        editor->closeAbout();
+        EXPECT_TRUE (editor->getSurface().isEnabled());
+    }
+
     TEST_F (EditorGrooveBrowser, TheBrowseButtonOpensItAndResizingPlacesIt)
     {
         editor->getSurface().header.browse.triggerClick();
