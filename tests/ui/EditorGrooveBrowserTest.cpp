@@ -54,11 +54,11 @@ namespace
     {
         const juce::KeyPress ctrlF ('f', juce::ModifierKeys::commandModifier, 0);
         auto& surface = editor->getSurface();
-        for (int view :
-             { EditSession::stepsView, EditSession::midiView, EditSession::padsView, EditSession::audioView })
+        using View = EditSession::View;
+        for (auto view : { View::steps, View::midi, View::pads, View::audio })
         {
             surface.switchView (view);
-            EXPECT_FALSE (surface.keyPressed (ctrlF)) << view; // a key the Surface leaves goes to its parent
+            EXPECT_FALSE (surface.keyPressed (ctrlF)) << (int) view; // a key the Surface leaves goes to its parent
         }
         EXPECT_TRUE (editor->keyPressed (ctrlF));
         EXPECT_TRUE (editor->getGrooves().getBrowser()->isVisible());
