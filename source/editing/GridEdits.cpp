@@ -17,8 +17,7 @@ namespace
         return position >= 0 && position < maxSteps;
     }
 
-    // i/n of the way from a to a + d, rounded half away from zero so that a
-    // line and its reverse visit the same cells.
+    // The cell i/n of the way from a to a + d, rounded to the nearest (halves away from zero).
     int along (int a, int d, int i, int n) noexcept
     {
         return a + (int) std::lround ((double) d * i / n);

@@ -122,14 +122,14 @@ struct Grid : ::testing::Test
         });
     }
 
-    // A clip of a second at 48 kHz, a rising ramp, on a track.
+    // A clip of a second at 48 kHz whose swing grows from silence to full scale.
     static std::shared_ptr<const ClipMedia> rampClip()
     {
         auto media = std::make_shared<ClipMedia>();
         media->name = "Ramp Loop";
         media->audio.setSize (1, 48000);
         for (int i = 0; i < 48000; ++i)
-            media->audio.setSample (0, i, -1.0f + 2.0f * (float) i / 48000.0f);
+            media->audio.setSample (0, i, (i % 2 == 0 ? 1.0f : -1.0f) * (float) i / 48000.0f);
         media->sampleRate = 48000.0;
         media->buildOverview();
         return media;
