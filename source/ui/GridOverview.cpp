@@ -4,6 +4,7 @@
 #include "ui/GridStyle.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 namespace quarn::grid
@@ -57,11 +58,37 @@ void Overview::rebuild (const Sequence& s, const View& v, const ClipRate& clipRa
     const int bandHeight = overviewBandHeight (s.tracks);
 
     juce::Image::BitmapData pixels (miniature, juce::Image::BitmapData::writeOnly);
+    std::array<juce::PixelARGB, 8> palette;
+    for (size_t i = 0; i < palette.size(); ++i)
+    {
+        palette[i] = colours::trackPalette[i].getPixelARGB();
+        palette[i].premultiply();
+    }
+    auto colourOf = [&palette] (int track) { return palette[(size_t) (track % 8)]; };
+    std::array<int, maxTracks> bandTops {};
+    for (int o = 0; o < s.tracks; ++o)
+        bandTops[(size_t) o] = overviewBandTop (o, s.tracks);
+    std::array<int, maxSteps> columns {};
+    for (int j = 0; j < length; ++j)
+        columns[(size_t) j] = (int) (perStep * j);
+    auto mark = [&] (int track, int position) {
+        fillRun (pixels, columns[(size_t) position], hitWidth, bandTops[(size_t) track], bandHeight, colourOf (track));
+    };
+
+    // Plain step tracks block by block, page rows in memory order.
+    for (int b = 0; b < s.count; ++b)
+    {
+        const auto& page = s.pageAt (b);
+        const int steps = std::min (stepsPerBlock, length - b * stepsPerBlock);
+        for (int o = 0; o < s.tracks; ++o)
+            if (s.regions[(size_t) o] == nullptr && s.cycle[(size_t) o] <= 0)
+                for (int k = 0; k < steps; ++k)
+                    if (page[(size_t) o][(size_t) k].on)
+                        mark (o, b * stepsPerBlock + k);
+    }
+
     for (int o = 0; o < s.tracks; ++o)
     {
-        const int top = overviewBandTop (o, s.tracks);
-        auto colour = colours::trackPalette[(size_t) (o % 8)].getPixelARGB();
-        colour.premultiply();
         if (const auto* region = s.regions[(size_t) o].get())
         {
             if (region->media == nullptr)
@@ -70,12 +97,14 @@ void Overview::rebuild (const Sequence& s, const View& v, const ClipRate& clipRa
             const double end = region->loop ? length : region->at + std::ceil ((region->end - region->first) / a);
             const int x0 = (int) (perStep * region->at);
             const int x1 = (int) (perStep * std::min<double> (end, span));
-            fillRun (pixels, x0, x1 - x0, top, bandHeight, colour);
-            continue;
+            fillRun (pixels, x0, x1 - x0, overviewBandTop (o, s.tracks), bandHeight, colourOf (o));
         }
-        for (int j = 0; j < length; ++j)
-            if (s.stepAt (o, j).on)
-                fillRun (pixels, (int) (perStep * j), hitWidth, top, bandHeight, colour);
+        else if (s.cycle[(size_t) o] > 0)
+        {
+            for (int j = 0; j < length; ++j)
+                if (s.stepAt (o, j).on)
+                    mark (o, j);
+        }
     }
 }
 

@@ -231,7 +231,6 @@ private:
     grid::Overview overview;
     grid::NameCache names;
     juce::Path shape; // reused for every rounded cell so that cells allocate nothing
-    juce::RectangleList<float> bars;
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (StepGrid)
 };

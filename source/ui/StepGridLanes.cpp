@@ -79,12 +79,14 @@ void StepGrid::paintStepLane (juce::Graphics& g, const PaintContext& c, int trac
 
     if (w < narrowCell)
     {
-        // Thousands of cells: one colour at a time, bars collected into one list.
+        // Thousands of cells: one colour at a time, each bar a plain rectangle
+        // (the renderer's fastest fill).
         g.setColour (colours::gridLine);
         for (int s = c.firstColumn; s < c.endColumn; ++s)
             if ((v.firstStep + s) % stepsPerBlock == 0)
                 g.fillRect (juce::Rectangle<float> (v.xOfStep (v.firstStep + s), y + 2.0f, 1.0f, 36.0f));
-        bars.clear();
+        g.setColour (colour);
+        const float barWidth = std::max (0.85f * w, 0.75f);
         for (int s = c.firstColumn; s < c.endColumn; ++s)
         {
             const int absolute = v.firstStep + s;
@@ -92,10 +94,8 @@ void StepGrid::paintStepLane (juce::Graphics& g, const PaintContext& c, int trac
             if (! step.on)
                 continue;
             const float k = step.vel * 32.0f / 127.0f;
-            bars.addWithoutMerging ({ v.xOfStep (absolute), y + 37.0f - k, std::max (0.85f * w, 0.75f), k });
+            g.fillRect (juce::Rectangle<float> (v.xOfStep (absolute), y + 37.0f - k, barWidth, k));
         }
-        g.setColour (colour);
-        g.fillRectList (bars);
         if (track == selection.track && selection.step >= v.firstStep + c.firstColumn
             && selection.step < v.firstStep + c.endColumn)
         {
