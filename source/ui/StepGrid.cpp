@@ -24,9 +24,9 @@ namespace
     }
 } // namespace
 
-StepGrid::StepGrid (Processor& p, const Sequence& shown) : processor (p), sequence (shown)
+StepGrid::StepGrid (Processor& p, const Sequence& shown)
+    : processor (p), sequence (shown), parameters (p.parameterValues())
 {
-    parameters.bind (processor.getState());
     rowTracks.fill (-2);
     setWantsKeyboardFocus (true);
 

@@ -203,7 +203,7 @@ private:
 
     Processor& processor;
     const Sequence& sequence;
-    ParameterCache parameters;
+    const ParameterCache& parameters;
 
     int gridRight = 805;
     bool fitMode = false;

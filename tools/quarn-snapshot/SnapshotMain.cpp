@@ -4,6 +4,7 @@
 //     quarn-snapshot [output folder] [program]
 // Run it under xvfb-run when there is no display.
 
+#include "GridShots.h"
 #include "GrooveBrowserShots.h"
 #include "core/Processor.h"
 #include "support/ProcessorAccess.h"
@@ -95,6 +96,17 @@ int run (const juce::File& folder, int program)
                 restorePattern (processor, surface, saved);
             const auto file = folder.getChildFile (juce::String ("editor-") + shot.name + "-" + juce::String (size.x)
                                                    + "x" + juce::String (size.y) + ".png");
+            if (! writePng (image, file))
+            {
+                std::cerr << "cannot write " << file.getFullPathName() << "\n";
+                return 1;
+            }
+            std::cout << file.getFullPathName() << "\n";
+        }
+        for (const auto& [name, image] : stepGridShots (editor, processor))
+        {
+            const auto file = folder.getChildFile ("editor-grid-" + name + "-" + juce::String (size.x) + "x"
+                                                   + juce::String (size.y) + ".png");
             if (! writePng (image, file))
             {
                 std::cerr << "cannot write " << file.getFullPathName() << "\n";
