@@ -83,12 +83,15 @@ public:
     void timerCallback() override;
 
     static constexpr int previewHz = 24;
+    static constexpr int tooltipDelay = 550; // ms, as on the Surface
 
     juce::TextEditor search { "Find grooves" };
     juce::ComboBox bankFilter { "Groove bank" };
     juce::TextButton previewButton { "Preview" }, favouritesButton { "Favourites" }, clearButton { "Clear filters" },
         closeButton { "Close" }, loadButton { "Load preset" }, rhythmButton { "Rhythm only" };
     juce::ListBox list { "Groove results" };
+    // Its own tips: the Surface's would show beneath this overlay.
+    juce::TooltipWindow tooltips { this, tooltipDelay };
 
 private:
     void buildControls();

@@ -57,6 +57,9 @@ namespace
         EXPECT_EQ (b.rhythmButton.getTooltip(),
                    "Copy the rhythm to your instruments and selected range. Undo restores the previous notes.");
 
+        // Tips show above the overlay, not under it with the Surface's.
+        EXPECT_EQ (b.tooltips.getParentComponent(), &b);
+
         EXPECT_EQ (b.list.getName(), "Groove results");
         EXPECT_EQ (b.list.getRowHeight(), 44);
         EXPECT_EQ (b.list.findColour (juce::ListBox::backgroundColourId), juce::Colour (0xff090e1b));
