@@ -4,14 +4,17 @@
 
 namespace quarnhost
 {
-// A host transport that plays at 120 BPM in 4/4 from the song start.
+// A host transport at 120 BPM in 4/4 from the song start, rolling unless
+// made stopped (a host whose transport stands still).
 class HostClock : public juce::AudioPlayHead
 {
 public:
+    explicit HostClock (bool isRolling = true) : rolling (isRolling) {}
+
     juce::Optional<PositionInfo> getPosition() const override
     {
         PositionInfo info;
-        info.setIsPlaying (true);
+        info.setIsPlaying (rolling);
         info.setBpm (120.0);
         info.setPpqPosition (ppq);
         info.setTimeInSamples (samples);
@@ -21,11 +24,14 @@ public:
 
     void advance (int frames, double sampleRate)
     {
+        if (! rolling)
+            return;
         samples += frames;
         ppq += frames / sampleRate * 2.0;
     }
 
 private:
+    bool rolling;
     double ppq = 0.0;
     juce::int64 samples = 0;
 };

@@ -1,4 +1,5 @@
 #include "HostChecks.h"
+#include "HostEditorChecks.h"
 #include "HostProgramSync.h"
 #include "HostRender.h"
 #include "HostValidation.h"
@@ -10,6 +11,7 @@ namespace
 const char* usage =
     "usage: quarn-host <check> <path to .vst3 bundle>\n"
     "       quarn-host render <path to .vst3 bundle> <output .wav>\n"
+    "       quarn-host editor-cycles <path to .vst3 bundle> [count, default 100]\n"
     "checks: info parameters state silence programs processing automation fuzz\n"
     "        restore background-state program-sync parameter-threads prepare allocations";
 
@@ -56,6 +58,12 @@ public:
                 quarnhost::startBackgroundStateCheck (args[1], finish);
             else if (args.size() == 2 && args[0] == "program-sync")
                 quarnhost::startProgramSyncCheck (args[1], finish);
+            else if ((args.size() == 2 || args.size() == 3) && args[0] == "editor-cycles")
+                quarnhost::startEditorCyclesCheck (args[1], args.size() == 3 ? args[2].getIntValue() : 100, finish);
+            else if (args.size() == 2 && args[0] == "editor-resize")
+                quarnhost::startEditorResizeCheck (args[1], finish);
+            else if (args.size() == 2 && args[0] == "editor-preview")
+                quarnhost::startEditorPreviewCheck (args[1], finish);
             else
                 finish (run (args));
         });
