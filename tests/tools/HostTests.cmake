@@ -19,3 +19,16 @@ set(QUARN_STANDALONE "$<GENEX_EVAL:$<TARGET_PROPERTY:QuarnLab_Standalone,JUCE_PL
 add_test(NAME standalone.starts
          COMMAND sh -c "timeout 5 xvfb-run -a \"$1\"; test $? -eq 124" sh "${QUARN_STANDALONE}")
 set_tests_properties(standalone.starts PROPERTIES TIMEOUT 60 ENVIRONMENT "HOME=${CMAKE_BINARY_DIR}/host-home")
+
+# The editor in a real window under a window manager, as a host shows it:
+# opened and closed while a thread processes blocks (10 times here, 100 in the
+# full run of docs/headless-hosts.md), resized, and closed while a groove
+# preview started by clicks plays. Skipped (77) without Xvfb and openbox.
+set(QUARN_WITH_WM "${CMAKE_SOURCE_DIR}/tools/with-window-manager")
+add_test(NAME host.editor-cycles
+         COMMAND ${QUARN_WITH_WM} $<TARGET_FILE:quarn-host> editor-cycles "${QUARN_VST3_BUNDLE}" 10)
+foreach(check editor-resize editor-preview)
+    add_test(NAME host.${check} COMMAND ${QUARN_WITH_WM} $<TARGET_FILE:quarn-host> ${check} "${QUARN_VST3_BUNDLE}")
+endforeach()
+set_tests_properties(host.editor-cycles host.editor-resize host.editor-preview PROPERTIES
+                     TIMEOUT 300 SKIP_RETURN_CODE 77 ENVIRONMENT "HOME=${CMAKE_BINARY_DIR}/host-home")

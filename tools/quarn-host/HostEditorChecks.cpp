@@ -29,7 +29,8 @@ namespace
     public:
         EditorCheck (std::unique_ptr<juce::AudioPluginInstance> p, bool transportRolling,
                      std::function<void (bool)> finished)
-            : HostSteps (std::move (finished)), plugin (std::move (p)),
+            : HostSteps (std::move (finished)),
+              plugin (std::move (p)),
               blocks (std::make_unique<BlockThread> (*plugin, transportRolling))
         {
         }
@@ -122,11 +123,13 @@ namespace
             const auto windows = screen::windowCount().value_or (-1);
             const auto processed = blocks->blocks() - blocksAfterFirst;
             ok &= expect (true, juce::String (count) + " openings and closings of the editor");
-            ok &= expect (processed > 0, "the processing thread ran meanwhile: " + juce::String (processed) + " blocks");
+            ok &= expect (processed > 0,
+                          "the processing thread ran meanwhile: " + juce::String (processed) + " blocks");
             ok &= expect (blocks->nonFiniteSamples() == 0,
                           "non-finite samples: " + juce::String (blocks->nonFiniteSamples()));
-            ok &= expect (windows == windowsAfterFirst, "X windows after the first closing " + juce::String (windowsAfterFirst)
-                                                            + ", after the last " + juce::String (windows));
+            ok &= expect (windows == windowsAfterFirst, "X windows after the first closing "
+                                                            + juce::String (windowsAfterFirst) + ", after the last "
+                                                            + juce::String (windows));
         }
 
         int windowsAfterFirst = -1;
@@ -141,7 +144,7 @@ namespace
     // The sizes a user drags the window to; beyond the limits the plug-in's
     // size constraint answers with the nearest size it supports.
     const SizeCase sizeCases[] = {
-        { 1024, 640, 1024, 640 }, { 1280, 800, 1280, 800 }, { 1920, 1200, 1920, 1200 },
+        { 1024, 640, 1024, 640 }, { 1280, 800, 1280, 800 },   { 1920, 1200, 1920, 1200 },
         { 800, 500, 1024, 640 },  { 2400, 1500, 1920, 1200 },
     };
 
@@ -245,11 +248,30 @@ namespace
             });
             // The browser's "Preview" sits at (858, 34, 185, 43) of its
             // 1192-wide block centred on the 1280-wide surface.
+            const juce::Point<int> preview { (1280 - 1192) / 2 + 858 + 92, 34 + 21 };
+            add ("what shows where \"Preview\" will be", [this, preview] {
+                beforeBrowse = screen::childPixel (window->embeddingWindow(), preview.x, preview.y);
+                return true;
+            });
             click ("Browse", { 189 + 40, 24 + 16 });
-            pause (1000);
-            click ("Preview", { (1280 - 1192) / 2 + 858 + 92, 34 + 21 });
             add (
-                "the preview sounds", [this] { return blocks->takePeak() > 0.001f; }, 8000);
+                "the groove browser covers the editor",
+                [this, preview] {
+                    return ! screen::available()
+                        || screen::childPixel (window->embeddingWindow(), preview.x, preview.y) != beforeBrowse;
+                },
+                10000);
+            pause (300);
+            click ("Preview", preview);
+            add (
+                "the preview sounds",
+                [this] {
+                    const float peak = blocks->takePeak();
+                    return peak > 0.001f
+                        && expect (true,
+                                   "the preview sounds with the transport stopped: peak " + juce::String (peak, 3));
+                },
+                8000);
             pause (500);
             close();
             add ("the processing thread goes on", [this, before = std::make_shared<juce::int64> (-1)] {
@@ -294,6 +316,7 @@ namespace
         }
 
         std::unique_ptr<juce::ChildProcess> process;
+        std::optional<std::uint32_t> beforeBrowse;
     };
 
     template <typename Check, typename... Args>

@@ -9,8 +9,7 @@
 
 namespace quarnhost
 {
-BlockThread::BlockThread (juce::AudioPluginInstance& p, bool transportRolling)
-    : plugin (p), clock (transportRolling)
+BlockThread::BlockThread (juce::AudioPluginInstance& p, bool transportRolling) : plugin (p), clock (transportRolling)
 {
     midi.ensureSize (4096);
     plugin.setPlayHead (&clock);
@@ -98,8 +97,8 @@ unsigned long EditorWindow::embeddingWindow() const
 std::unique_ptr<juce::ChildProcess> clickAt (juce::Point<int> p)
 {
     auto process = std::make_unique<juce::ChildProcess>();
-    const juce::StringArray command { "xdotool", "mousemove", "--sync", juce::String (p.x), juce::String (p.y),
-                                      "click", "1" };
+    const juce::StringArray command { "xdotool",          "mousemove", "--sync", juce::String (p.x),
+                                      juce::String (p.y), "click",     "1" };
     if (! process->start (command, 0))
         return nullptr;
     return process;
