@@ -1,9 +1,9 @@
 #include "clips/AudioRegion.h"
 #include "clips/ClipDecoding.h"
 #include "clips/ClipMedia.h"
-#include "core/ParameterCache.h"
 #include "core/Processor.h"
 #include "engine/ClipPlayer.h"
+#include "engine/ParameterCache.h"
 #include "engine/TrackAccumulators.h"
 #include "library/Bank.h"
 

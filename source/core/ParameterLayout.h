@@ -12,13 +12,6 @@ constexpr int parameterCount = 3099;
 inline constexpr const char* trackWords[12] = { "tune",   "decay",   "volume",  "pan",      "toDrive", "toRoom",
                                                 "toEcho", "toCrush", "toDelay", "toReverb", "mute",    "solo" };
 
-// The global controls the audio thread reads, in cache order.
-inline constexpr const char* globalWords[26] = {
-    "drive",   "tone",          "driveMix",     "size",     "tail",     "roomMix", "driveOn",  "roomOn",  "master",
-    "bpm",     "echoTime",      "echoFeedback", "echoMix",  "bits",     "hold",    "crushMix", "echoOn",  "crushOn",
-    "delayMs", "delayFeedback", "delayMix",     "hallSize", "hallDamp", "hallMix", "delayOn",  "reverbOn"
-};
-
 enum class Kind
 {
     number,

@@ -1,6 +1,7 @@
 #include "core/Processor.h"
 
 #include "clips/AudioRegion.h"
+#include "core/ParameterBinding.h"
 #include "core/ParameterLayout.h"
 #include "engine/mix/TailLength.h"
 #include "library/Programs.h"
@@ -23,7 +24,7 @@ Processor::Processor (std::shared_ptr<const Bank> bankToPlay)
       state (*this, nullptr, "Controls", params::createLayout()),
       hostAnnouncements (*this)
 {
-    parameters.bind (state);
+    bindParameterCache (parameters, state);
     engine.connect (parameters, *bank, transportState, displayState);
     engine.connectLiveInput ({ &padQueue, &recordedHits, &audioEpoch });
 

@@ -1,12 +1,12 @@
 #pragma once
 
 #include "core/HostAnnouncements.h"
-#include "core/ParameterCache.h"
 #include "core/Realtime.h"
 #include "document/Sequence.h"
 #include "engine/DisplayState.h"
 #include "engine/Engine.h"
 #include "engine/LiveRecording.h"
+#include "engine/ParameterCache.h"
 #include "engine/TransportState.h"
 #include "library/Bank.h"
 

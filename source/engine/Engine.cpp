@@ -1,6 +1,6 @@
 #include "engine/Engine.h"
 
-#include "core/ParameterCache.h"
+#include "engine/ParameterCache.h"
 #include "library/Bank.h"
 
 #include <juce_audio_processors/juce_audio_processors.h>

@@ -1,6 +1,6 @@
 #include "engine/Mix.h"
 
-#include "core/ParameterCache.h"
+#include "engine/ParameterCache.h"
 #include "engine/TrackAccumulators.h"
 #include "engine/mix/MasterLevels.h"
 #include "engine/mix/SoftClipper.h"

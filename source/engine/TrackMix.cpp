@@ -1,6 +1,6 @@
 #include "engine/TrackMix.h"
 
-#include "core/ParameterCache.h"
+#include "engine/ParameterCache.h"
 
 #include <algorithm>
 #include <cmath>
@@ -9,8 +9,6 @@ namespace quarn
 {
 namespace
 {
-    constexpr int padTracks = 16;
-
     const ParameterCache::Value& sendValue (const ParameterCache& p, Buses::Send send, int t) noexcept
     {
         switch (send)
@@ -24,24 +22,6 @@ namespace
         }
     }
 } // namespace
-
-void audibleTracks (const ParameterCache& p, int trackCount, std::array<bool, maxTracks>& audible) noexcept
-{
-    const int n = std::clamp (trackCount, 0, maxTracks);
-    bool anySolo = false;
-    for (int t = 0; t < n && ! anySolo; ++t)
-        anySolo = ParameterCache::isOn (p.solo[(size_t) t]);
-
-    const int reach = std::max (padTracks, n);
-    for (int t = 0; t < maxTracks; ++t)
-    {
-        const bool muted = ParameterCache::isOn (p.mute[(size_t) t]);
-        if (t < n)
-            audible[(size_t) t] = ! muted && (! anySolo || ParameterCache::isOn (p.solo[(size_t) t]));
-        else
-            audible[(size_t) t] = t < reach && ! anySolo && ! muted;
-    }
-}
 
 bool TrackMix::Ramps::isMoving() const noexcept
 {
@@ -65,7 +45,8 @@ void TrackMix::prepare (double sampleRate) noexcept
 
 void TrackMix::beginChunk (const ParameterCache& parameters, int trackCount) noexcept
 {
-    audibleTracks (parameters, trackCount, audible);
+    // Playback: the pads beyond the pattern sound too.
+    audible = audibleTracks (parameters, trackCount, PadReach::sixteenPads);
 }
 
 TrackMix::Controls TrackMix::targetsOf (const ParameterCache& p, int t) const noexcept

@@ -11,10 +11,6 @@ namespace quarn
 {
 struct ParameterCache;
 
-// Which tracks may be heard: mute and solo of the pattern's tracks, and the
-// pads beyond the pattern (audible unless muted or something is soloed).
-void audibleTracks (const ParameterCache& parameters, int trackCount, std::array<bool, maxTracks>& audible) noexcept;
-
 // Pans and gates each sounding track and splits it into the dry sum and the
 // six sends, with 6 ms ramps on every control. A track's ramps are brought
 // up to date only when it sounds.

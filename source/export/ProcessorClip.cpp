@@ -1,6 +1,5 @@
 #include "export/ProcessorClip.h"
 
-#include "export/AudibleTracks.h"
 #include "export/MidiClip.h"
 
 namespace quarn
@@ -8,7 +7,8 @@ namespace quarn
 juce::MidiFile buildProcessorClip (Processor& processor, const Sequence& sequence, double bpm,
                                    const MidiClipSettings& settings, int selectedTrack)
 {
-    return buildMidiClip (sequence, processor.getBank().sounds, audibleTracks (processor.getState(), sequence.tracks),
-                          bpm, settings.exportRange, selectedTrack, settings.drumKeys);
+    return buildMidiClip (sequence, processor.getBank().sounds,
+                          audibleTracks (processor.parameterValues(), sequence.tracks, PadReach::patternTracks), bpm,
+                          settings.exportRange, selectedTrack, settings.drumKeys);
 }
 } // namespace quarn

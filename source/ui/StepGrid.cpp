@@ -319,14 +319,7 @@ void StepGrid::fillPressed (int i)
 
 bool StepGrid::isAudible (int track) const noexcept
 {
-    if (ParameterCache::read (parameters.mute[(size_t) track]) >= 0.5f)
-        return false;
-    if (ParameterCache::read (parameters.solo[(size_t) track]) > 0.5f)
-        return true;
-    for (int t = 0; t < sequence.tracks; ++t)
-        if (ParameterCache::read (parameters.solo[(size_t) t]) > 0.5f)
-            return false;
-    return true;
+    return audibleTracks (parameters, sequence.tracks, PadReach::patternTracks)[(size_t) track];
 }
 
 juce::Colour StepGrid::rowColour (int track) const noexcept

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "core/ParameterCache.h"
 #include "document/Sequence.h"
+#include "engine/ParameterCache.h"
 #include "ui/GridOverview.h"
 #include "ui/StepGridGeometry.h"
 #include "ui/StepGridNames.h"

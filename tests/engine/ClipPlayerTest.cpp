@@ -2,7 +2,7 @@
 
 #include "clips/AudioRegion.h"
 #include "clips/ClipMedia.h"
-#include "core/ParameterCache.h"
+#include "engine/ParameterCache.h"
 #include "engine/TrackAccumulators.h"
 
 #include <gtest/gtest.h>

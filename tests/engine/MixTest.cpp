@@ -1,5 +1,6 @@
 #include "PlaybackFixture.h"
-#include "core/ParameterCache.h"
+#include "core/ParameterBinding.h"
+#include "engine/ParameterCache.h"
 #include "engine/TrackMix.h"
 #include "engine/effects/Drive.h"
 #include "engine/mix/SoftClipper.h"
@@ -24,11 +25,12 @@ TEST (Mix, MuteAndSoloDecideWhichTracksAreHeard)
 {
     Rig rig;
     quarn::ParameterCache cache;
-    cache.bind (rig.processor.getState());
+    bindParameterCache (cache, rig.processor.getState());
     std::array<bool, quarn::maxTracks> audible {};
+    constexpr auto pads = quarn::PadReach::sixteenPads;
 
     rig.set ("mute2", 1.0f);
-    quarn::audibleTracks (cache, 6, audible);
+    audible = quarn::audibleTracks (cache, 6, pads);
     EXPECT_TRUE (audible[0]);
     EXPECT_FALSE (audible[1]);
     EXPECT_TRUE (audible[10]);  // a pad beyond the pattern
@@ -36,16 +38,16 @@ TEST (Mix, MuteAndSoloDecideWhichTracksAreHeard)
 
     rig.set ("solo3", 1.0f);
     rig.set ("mute12", 1.0f);
-    quarn::audibleTracks (cache, 6, audible);
+    audible = quarn::audibleTracks (cache, 6, pads);
     EXPECT_FALSE (audible[0]);
     EXPECT_TRUE (audible[2]);
     EXPECT_FALSE (audible[10]); // pads fall silent under a solo
 
     rig.set ("solo3", 0.0f);
-    quarn::audibleTracks (cache, 6, audible);
+    audible = quarn::audibleTracks (cache, 6, pads);
     EXPECT_TRUE (audible[10]);
     EXPECT_FALSE (audible[11]);
-    quarn::audibleTracks (cache, 20, audible);
+    audible = quarn::audibleTracks (cache, 20, pads);
     EXPECT_TRUE (audible[19]);
 }
 
@@ -254,7 +256,7 @@ TEST (TrackMix, StereoSourcesPanAndNarrow)
         rig.set ("toDrive1", 50.0f);
         rig.set ("toRoom1", 20.0f);
         quarn::ParameterCache cache;
-        cache.bind (rig.processor.getState());
+        bindParameterCache (cache, rig.processor.getState());
 
         quarn::TrackMix mix;
         mix.prepare (48000.0);

@@ -1,6 +1,6 @@
 #include "engine/mix/TailLength.h"
 
-#include "core/ParameterCache.h"
+#include "engine/ParameterCache.h"
 
 #include <algorithm>
 #include <cmath>

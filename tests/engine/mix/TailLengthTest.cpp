@@ -1,5 +1,6 @@
-#include "core/ParameterCache.h"
+#include "core/ParameterBinding.h"
 #include "core/Processor.h"
+#include "engine/ParameterCache.h"
 #include "engine/mix/TailLength.h"
 
 #include <gtest/gtest.h>
@@ -121,7 +122,7 @@ TEST (TailLength, ReadsTheSendsOfEveryTrack)
 {
     quarn::Processor processor;
     quarn::ParameterCache cache;
-    cache.bind (processor.getState());
+    bindParameterCache (cache, processor.getState());
     for (int t = 0; t < quarn::maxTracks; ++t)
         for (auto* v : { cache.toEcho[(size_t) t], cache.toDelay[(size_t) t], cache.toReverb[(size_t) t] })
             v->store (0.0f);

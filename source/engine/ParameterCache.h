@@ -1,8 +1,7 @@
 #pragma once
 
+#include "document/Audibility.h"
 #include "document/Sequence.h"
-
-#include <juce_audio_processors/juce_audio_processors.h>
 
 #include <array>
 #include <atomic>
@@ -10,7 +9,9 @@
 namespace quarn
 {
 // Raw value pointers of every parameter the audio thread reads, looked up
-// once so that a block never searches the value-tree state.
+// once (core/ParameterBinding.h binds them to the processor's value tree)
+// so that a block never searches the value-tree state. Only Value fields and
+// arrays of them: the binding test counts them.
 struct ParameterCache
 {
     using Value = std::atomic<float>*;
@@ -24,9 +25,11 @@ struct ParameterCache
     Value delayMs {}, delayFeedback {}, delayMix {}, hallSize {}, hallDamp {}, hallMix {}, delayOn {}, reverbOn {};
     Value punch {};
 
-    void bind (juce::AudioProcessorValueTreeState& state);
-
     static float read (Value v) noexcept { return v->load (std::memory_order_relaxed); }
     static bool isOn (Value v) noexcept { return read (v) >= 0.5f; }
 };
+
+// The audibility rule (document/Audibility.h) over the cached "muteN" and
+// "soloN" switches.
+std::array<bool, maxTracks> audibleTracks (const ParameterCache& parameters, int tracks, PadReach reach) noexcept;
 } // namespace quarn
