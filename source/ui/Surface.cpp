@@ -44,6 +44,9 @@ Surface::Surface (Processor& p, std::function<void()> onAbout)
     connectPadsAndRack();
     attachParameters();
     connectAudioPanel (audioPanel, editing, processor, clipChooser);
+    commands = std::make_unique<SurfaceMenus> (*this, processor);
+    keys = std::make_unique<SurfaceKeys> (*this, processor);
+    keys->audioClipKeys = [this] (const juce::KeyPress& key) { return audioPanel.clipboardKey (key); };
 
     setSize (ui::surfaceBaseWidth, ui::surfaceHeight);
     editing.refresh();
@@ -190,22 +193,12 @@ void Surface::connectPadsAndRack()
 
 bool Surface::keyPressed (const juce::KeyPress& key)
 {
-    // The Audio view's clipboard keys copy, cut, paste and delete audio.
-    if (editing.view() == EditSession::View::audio)
-        return audioPanel.clipboardKey (key);
-    // The pad keys play in the pads view while no text field has the focus.
-    if (editing.view() != EditSession::View::pads
-        || dynamic_cast<juce::TextEditor*> (juce::Component::getCurrentlyFocusedComponent()) != nullptr)
-        return false;
-    const auto press = padKeys.press (key);
-    if (press.pad >= 0)
-        strikePad (processor, editing, press.pad, restingVelocity);
-    return press.consumed;
+    return keys->keyPressed (key);
 }
 
 bool Surface::keyStateChanged (bool)
 {
-    padKeys.releaseKeysUp();
+    keys->keyStateChanged();
     return false;
 }
 
@@ -233,7 +226,10 @@ void Surface::showAudioStatus (const juce::String& text)
     audioPanel.showStatus (text);
 }
 
-void Surface::openEuclideanDialog (const MenuTicket&, int, int) {}
+void Surface::openEuclideanDialog (const MenuTicket& ticket, int largestCycle, int initialCycle)
+{
+    commands->euclideanDialog (ticket, largestCycle, initialCycle);
+}
 
 // ---------------------------------------------------------------------------
 // Layout and painting

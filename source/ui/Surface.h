@@ -7,7 +7,6 @@
 #include "ui/BottomBar.h"
 #include "ui/ClipChooser.h"
 #include "ui/HeaderControls.h"
-#include "ui/PadKeyboard.h"
 #include "ui/PadPanel.h"
 #include "ui/PanelPlaceholder.h"
 #include "ui/PianoRoll.h"
@@ -15,7 +14,9 @@
 #include "ui/SoundBrowser.h"
 #include "ui/StepGrid.h"
 #include "ui/StepKnobs.h"
+#include "ui/SurfaceKeys.h"
 #include "ui/SurfaceLayout.h"
+#include "ui/SurfaceMenus.h"
 #include "ui/TabControls.h"
 
 #include <juce_audio_processors/juce_audio_processors.h>
@@ -81,6 +82,8 @@ public:
     const Sequence& displayed() const noexcept { return viewSequence; }
     const ui::SurfaceLayout& layout() const noexcept { return currentLayout; }
     PianoRoll& pianoRoll() noexcept { return roll; }
+    SurfaceMenus& menuCommands() noexcept { return *commands; }
+    SurfaceKeys& keyboard() noexcept { return *keys; }
     juce::String audioStatus() const { return audioStatusText; }
 
     // The controls, for the menus and the tests.
@@ -134,7 +137,8 @@ private:
     float meterDb[2] { -60.0f, -60.0f };
     float shownTempo = 0.0f;
     juce::String audioStatusText;
-    PadKeyboard padKeys;
+    std::unique_ptr<SurfaceMenus> commands; // set up once the controls exist
+    std::unique_ptr<SurfaceKeys> keys;
 
     using Attachment = juce::AudioProcessorValueTreeState::SliderAttachment;
     std::unique_ptr<Attachment> tempoAttachment, masterAttachment, punchAttachment;

@@ -24,9 +24,8 @@ TabControls::TabControls()
     block.setTooltip ("Block to edit");
     chain.setTooltip ("Play the full chain or loop the editing block");
     edit.setTooltip ("Undo, block operations and track variations");
-    dragMidi.setTooltip ("Drag a MIDI clip out. Click for range and mapping.");
 
-    for (auto* b : { &steps, &midi, &pads, &audio, &chain, &edit, &dragMidi })
+    for (auto* b : std::initializer_list<juce::TextButton*> { &steps, &midi, &pads, &audio, &chain, &edit, &dragMidi })
         b->getProperties().set ("toolbar", true);
 
     for (auto* s : { &length, &swing })

@@ -2,6 +2,8 @@
 
 #include "ui/SurfaceLayout.h"
 
+#include "ui/ClipHandle.h"
+
 #include <juce_gui_basics/juce_gui_basics.h>
 
 #include <array>
@@ -35,7 +37,8 @@ struct TabControls
     juce::TextButton steps { "STEPS" }, midi { "MIDI" }, pads { "PAD" }, audio { "AUDIO" };
     juce::Slider length { "Pattern length in sixteenths" }, swing { "Sixteenth-note swing" };
     juce::ComboBox block { "Block to edit" };
-    juce::TextButton chain { "Chain" }, edit { "Edit" }, dragMidi { "Drag MIDI" };
+    juce::TextButton chain { "Chain" }, edit { "Edit" };
+    ClipHandle dragMidi;
 
     std::array<juce::TextButton*, 4> viewButtons() { return { &steps, &midi, &pads, &audio }; }
 };
