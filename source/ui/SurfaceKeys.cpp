@@ -34,12 +34,9 @@ SurfaceKeys::SurfaceKeys (Surface& s, Processor& p) : surface (s), processor (p)
 
 bool SurfaceKeys::keyPressed (const juce::KeyPress& key)
 {
+    // Ctrl+F travels on to the Editor, which opens the groove browser.
     if (isCtrl (key, 'F'))
-    {
-        if (surface.onBrowse)
-            surface.onBrowse();
-        return true;
-    }
+        return false;
     if (padKey (key) || historyKey (key))
         return true;
     const auto view = surface.session().view();

@@ -11,7 +11,8 @@ namespace quarn
 class Processor;
 class Surface;
 
-// The Surface's keyboard, in the order a key is tried: Ctrl+F, the pad keys
+// The Surface's keyboard, in the order a key is tried (Ctrl+F is left to the
+// Editor, which opens the groove browser over the Surface): the pad keys
 // in the Pads view, undo and redo, the Audio view's clipboard keys, moving
 // and deleting the selected track, Space, and Delete or Backspace on the
 // selected step. A handled key is consumed; any other travels on.
