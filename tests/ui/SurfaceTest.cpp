@@ -323,3 +323,55 @@ TEST (StepKnobTable, VisibilityPerView)
         EXPECT_EQ (stepKnobVisible (knob, view, tracks, clip), visible) << knob << " " << view << " " << tracks;
 }
 } // namespace quarn
+
+#include "support/RepaintRecorder.h"
+
+namespace quarn::testing
+{
+TEST_F (SurfaceTest, MetersRepaintWhereTheyAreDrawnAtAnyWidth)
+{
+    for (const int width : { 1280, 1920 })
+    {
+        surface.setSize (width, 800);
+        surface.setVisible (true);
+        auto* recorder = new RepaintRecorder (surface);
+        surface.setCachedComponentImage (recorder);
+        processor.peakLeft = 1.0f;
+        processor.peakRight = 1.0f;
+        surface.timerCallback();
+        const auto& l = surface.layout();
+        const juce::Rectangle<int> segments (l.meterX, 749, 40 * 10, 31);
+        EXPECT_TRUE (recorder->areas.containsRectangle (segments)) << width;
+        recorder->areas.clear();
+        surface.timerCallback(); // nothing changed: nothing to paint
+        EXPECT_TRUE (recorder->areas.isEmpty()) << width;
+        processor.peakLeft = 0.0f;
+        processor.peakRight = 0.0f;
+        surface.setCachedComponentImage (nullptr);
+    }
+}
+
+TEST_F (SurfaceTest, SoundSearchListsAndDragsTheMatchingSounds)
+{
+    // The text editor posts its change message; the test delivers it at once.
+    auto typeSearch = [this] (const char* text) {
+        surface.browser.search.setText (text, false);
+        surface.browser.search.onTextChange();
+    };
+    typeSearch ("Circuit kick");
+    const auto& listed = surface.browser.listedSounds();
+    ASSERT_FALSE (listed.empty());
+    for (const int sound : listed)
+        EXPECT_TRUE (processor.getBank().sounds[(size_t) sound].name.containsIgnoreCase ("kick"));
+    EXPECT_EQ (surface.browser.countText(), juce::String ((int) listed.size()) + " sounds");
+    auto& model = *surface.browser.list.getModel();
+    juce::SparseSet<int> rows;
+    rows.addRange ({ 0, 1 });
+    EXPECT_EQ ((int) model.getDragSourceDescription (rows), listed[0]);
+    EXPECT_TRUE (model.getTooltipForRow (0).startsWith (processor.getBank().sounds[(size_t) listed[0]].name + "\n"));
+
+    typeSearch ("no such sound anywhere");
+    EXPECT_EQ (surface.browser.countText(), "No matching sounds");
+    EXPECT_EQ (surface.browser.selectedSound(), -1);
+}
+} // namespace quarn::testing
