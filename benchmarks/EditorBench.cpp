@@ -4,9 +4,9 @@
 // are painted into a juce::Image. Each runs on factory program 0 (argument 0)
 // and on the largest pattern, 256 tracks of 1,024 steps (argument 1).
 
+#include "../tests/support/RepaintRecorder.h"
 #include "core/Processor.h"
 #include "ui/Editor.h"
-#include "../tests/support/RepaintRecorder.h"
 
 #include <benchmark/benchmark.h>
 

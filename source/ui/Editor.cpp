@@ -6,7 +6,6 @@
 #include "ui/EditorSizing.h"
 #include "ui/Fonts.h"
 #include "ui/Palette.h"
-#include "ui/PanelPlaceholder.h"
 
 namespace quarn
 {
@@ -26,7 +25,8 @@ Editor::Editor (Processor& p) : juce::AudioProcessorEditor (p), processor (p)
     surface->onBrowse = [this] { browse(); };
     addAndMakeVisible (*surface);
 
-    about = std::make_unique<PanelPlaceholder> ("About Quarn Lab");
+    about = std::make_unique<AboutPanel> ([this] { closeAbout(); });
+    about->setLookAndFeel (&surface->getLookAndFeel()); // beside the Surface, with its look
     addChildComponent (*about);
     grooves = std::make_unique<GrooveBrowserHost> (p, *this, *surface, surface->session(), favouritesFolder());
 
@@ -38,6 +38,7 @@ Editor::Editor (Processor& p) : juce::AudioProcessorEditor (p), processor (p)
 
 Editor::~Editor()
 {
+    about->setLookAndFeel (nullptr);
     // The audio thread may be rendering the groove preview: it goes first.
     grooves->stopPreview();
 }
@@ -91,6 +92,6 @@ void Editor::closeAbout()
 {
     surface->setEnabled (true);
     about->setVisible (false);
-    surface->grabKeyboardFocus();
+    surface->focusWorkArea();
 }
 } // namespace quarn

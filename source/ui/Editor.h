@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ui/AboutPanel.h"
 #include "ui/GrooveBrowserHost.h"
 #include "ui/Surface.h"
 
@@ -30,7 +31,7 @@ public:
     void closeAbout();
 
     Surface& getSurface() noexcept { return *surface; }
-    juce::Component* getAboutPanel() noexcept { return about.get(); }
+    AboutPanel* getAboutPanel() noexcept { return about.get(); }
     GrooveBrowserHost& getGrooves() noexcept { return *grooves; }
 
 private:
@@ -38,7 +39,7 @@ private:
 
     Processor& processor;
     std::unique_ptr<Surface> surface;
-    std::unique_ptr<juce::Component> about;     // created hidden
+    std::unique_ptr<AboutPanel> about;          // created hidden
     std::unique_ptr<GrooveBrowserHost> grooves; // the browser is created on the first browse
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (Editor)

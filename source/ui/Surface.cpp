@@ -30,6 +30,7 @@ Surface::Surface (Processor& p, std::function<void()> onAbout)
       editing (p, *this)
 {
     setName ("Surface");
+    setLookAndFeel (&skin);
     setOpaque (true);
     setWantsKeyboardFocus (true);
     tooltips = std::make_unique<juce::TooltipWindow> (this, tooltipDelay);
@@ -56,6 +57,7 @@ Surface::Surface (Processor& p, std::function<void()> onAbout)
 Surface::~Surface()
 {
     stopTimer();
+    setLookAndFeel (nullptr);
 }
 
 void Surface::buildControls()
@@ -267,7 +269,7 @@ void Surface::paint (juce::Graphics& g)
     if (processor.display().hostSynced.load())
         ui::paintHostTempo (g, l, shownTempo);
     ui::paintBrowserCard (g, l, browser.countText());
-    ui::paintTabCaptions (g, l);
+    ui::paintTabCaptions (g, l, viewSequence.length(), viewSequence.swing);
     knobs.paintCaptions (g, knobTrackLine(), l.workArea.getRight());
     bottom.paint (g, l, meterDb[0], meterDb[1]);
 }

@@ -8,9 +8,9 @@
 #include "ui/ClipChooser.h"
 #include "ui/HeaderControls.h"
 #include "ui/PadPanel.h"
-#include "ui/PanelPlaceholder.h"
 #include "ui/PianoRoll.h"
 #include "ui/RackPanel.h"
+#include "ui/Skin.h"
 #include "ui/SoundBrowser.h"
 #include "ui/StepGrid.h"
 #include "ui/StepKnobs.h"
@@ -35,6 +35,9 @@ class Processor;
 // its EditSession, which changes the pattern through the processor.
 class Surface : public juce::Component, public juce::DragAndDropContainer, public SurfaceLink, private juce::Timer
 {
+    // The look and feel comes first: every child is built under it and goes before it.
+    ui::Skin skin;
+
 public:
     Surface (Processor& processor, std::function<void()> onAbout);
     ~Surface() override;
@@ -61,6 +64,9 @@ public:
     void openEuclideanDialog (const MenuTicket& ticket, int largestCycle, int initialCycle) override;
 
     void selectAt (int track, int position);
+    // Gives the keyboard to the work area: the step grid in the Steps view,
+    // else the Surface itself (the roll, pad keys and audio keys are its own).
+    void focusWorkArea();
     void switchView (EditSession::View view);
 
     // juce::Component

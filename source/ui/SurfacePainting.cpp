@@ -82,13 +82,19 @@ void paintBrowserCard (juce::Graphics& g, const SurfaceLayout& l, const juce::St
     caption (g, countText, l.soundList.withX (l.soundList.getX() + 2), -18);
 }
 
-void paintTabCaptions (juce::Graphics& g, const SurfaceLayout& l)
+void paintTabCaptions (juce::Graphics& g, const SurfaceLayout& l, int length, int swing)
 {
-    g.setColour (textDim);
-    g.setFont (uiFont (9.0f, true));
-    g.drawText ("Steps", l.lengthSlider.getX() - 46, l.lengthSlider.getY(), 42, l.lengthSlider.getHeight(),
-                juce::Justification::centredRight);
-    g.drawText ("Swing", l.swingSlider.getX() - 46, l.swingSlider.getY(), 42, l.swingSlider.getHeight(),
-                juce::Justification::centredRight);
+    // The sliders have no text boxes: the caption carries the value beneath it.
+    auto captionWithValue = [&g] (const juce::String& text, const juce::String& value, juce::Rectangle<int> slider) {
+        const juce::Rectangle<int> area (slider.getX() - 52, slider.getY() - 1, 46, slider.getHeight() + 2);
+        g.setColour (textDim);
+        g.setFont (uiFont (8.0f, true));
+        g.drawText (text, area.withHeight (13), juce::Justification::centredRight);
+        g.setColour (textBright);
+        g.setFont (uiFont (10.0f, true));
+        g.drawText (value, area.withTrimmedTop (12), juce::Justification::centredRight);
+    };
+    captionWithValue ("Steps", juce::String (length), l.lengthSlider);
+    captionWithValue ("Swing", juce::String (swing) + "%", l.swingSlider);
 }
 } // namespace quarn::ui

@@ -12,5 +12,6 @@ void paintHeader (juce::Graphics& g, const SurfaceLayout& layout);
 // While the host runs the clock, its tempo stands where the tempo slider is.
 void paintHostTempo (juce::Graphics& g, const SurfaceLayout& layout, float tempo);
 void paintBrowserCard (juce::Graphics& g, const SurfaceLayout& layout, const juce::String& countText);
-void paintTabCaptions (juce::Graphics& g, const SurfaceLayout& layout);
+// "Steps" and "Swing" with the pattern's length and swing.
+void paintTabCaptions (juce::Graphics& g, const SurfaceLayout& layout, int length, int swing);
 } // namespace quarn::ui

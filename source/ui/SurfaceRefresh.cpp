@@ -113,6 +113,14 @@ void Surface::selectAt (int track, int position)
     editing.selectAt (track, position);
 }
 
+void Surface::focusWorkArea()
+{
+    if (stepGrid.isVisible() && stepGrid.getWantsKeyboardFocus())
+        stepGrid.grabKeyboardFocus();
+    else
+        grabKeyboardFocus();
+}
+
 void Surface::switchView (EditSession::View v)
 {
     const auto& s = viewSequence;

@@ -336,8 +336,8 @@ TEST_F (SurfaceTest, MetersRepaintWhereTheyAreDrawnAtAnyWidth)
         surface.setVisible (true);
         auto* recorder = new RepaintRecorder (surface);
         surface.setCachedComponentImage (recorder);
-        processor.peakLeft = 1.0f;
-        processor.peakRight = 1.0f;
+        quarn::ProcessorTestAccess::display (processor).peakLeft = 1.0f;
+        quarn::ProcessorTestAccess::display (processor).peakRight = 1.0f;
         surface.timerCallback();
         const auto& l = surface.layout();
         const juce::Rectangle<int> segments (l.meterX, 749, 40 * 10, 31);
@@ -345,8 +345,8 @@ TEST_F (SurfaceTest, MetersRepaintWhereTheyAreDrawnAtAnyWidth)
         recorder->areas.clear();
         surface.timerCallback(); // nothing changed: nothing to paint
         EXPECT_TRUE (recorder->areas.isEmpty()) << width;
-        processor.peakLeft = 0.0f;
-        processor.peakRight = 0.0f;
+        quarn::ProcessorTestAccess::display (processor).peakLeft = 0.0f;
+        quarn::ProcessorTestAccess::display (processor).peakRight = 0.0f;
         surface.setCachedComponentImage (nullptr);
     }
 }
