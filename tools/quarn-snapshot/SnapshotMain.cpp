@@ -63,6 +63,13 @@ void restorePattern (Processor& processor, Surface& surface, const Sequence& sav
     surface.session().refresh();
 }
 
+// The Steps view is pictured with the output meters showing a level.
+void showLevels (Processor& processor, float left, float right)
+{
+    ProcessorTestAccess::display (processor).peakLeft = left;
+    ProcessorTestAccess::display (processor).peakRight = right;
+}
+
 bool writePng (const juce::Image& image, const juce::File& file)
 {
     file.deleteFile();
@@ -90,10 +97,18 @@ int run (const juce::File& folder, int program)
             surface.switchView (shot.view);
             const bool melody = shot.view == EditSession::View::midi;
             const auto saved = melody ? showMelody (processor, surface) : Sequence {};
+            const bool levels = shot.view == EditSession::View::steps;
+            if (levels)
+                showLevels (processor, 0.71f, 0.93f);
             surface.timerCallback();
             const auto image = editor.createComponentSnapshot (editor.getLocalBounds(), true, 1.0f);
             if (melody)
                 restorePattern (processor, surface, saved);
+            if (levels)
+            {
+                showLevels (processor, 0.0f, 0.0f);
+                surface.timerCallback();
+            }
             const auto file = folder.getChildFile (juce::String ("editor-") + shot.name + "-" + juce::String (size.x)
                                                    + "x" + juce::String (size.y) + ".png");
             if (! writePng (image, file))
