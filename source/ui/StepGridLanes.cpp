@@ -128,7 +128,10 @@ void StepGrid::paintWideCell (juce::Graphics& g, const PaintContext& c, const St
     const float w = c.stepWidth;
     const float y = (float) top;
     g.setColour ((absolute / 4) % 2 == 1 ? colours::cellOddBeat : colours::cellEvenBeat);
-    g.fillRoundedRectangle (x + 1.0f, y + 6.0f, w - 2.0f, 28.0f, 2.5f);
+    // Graphics' own rounded shapes build a new path each time; the cells reuse one.
+    shape.clear();
+    shape.addRoundedRectangle (x + 1.0f, y + 6.0f, w - 2.0f, 28.0f, 2.5f);
+    g.fillPath (shape);
 
     if (step.on)
     {
@@ -151,7 +154,11 @@ void StepGrid::paintWideCell (juce::Graphics& g, const PaintContext& c, const St
                 g.fillRect (juce::Rectangle<float> (xi - 0.5f, bar.getY(), 1.0f, bar.getHeight()));
             }
             if (step.chance < 100)
-                g.fillEllipse (x + w / 2.0f - 1.6f, y + 30.0f, 3.2f, 3.2f);
+            {
+                shape.clear();
+                shape.addEllipse (x + w / 2.0f - 1.6f, y + 30.0f, 3.2f, 3.2f);
+                g.fillPath (shape);
+            }
         }
     }
     if (selected)

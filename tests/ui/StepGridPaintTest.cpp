@@ -234,3 +234,33 @@ TEST_F (GridPaint, TheOverviewMarksEveryOnStepInItsTracksColour)
     EXPECT_EQ (image.getPixelAt (image.getWidth() * 4 / 16 + 1, y).getAlpha(), 0);
 }
 } // namespace quarn::testing
+
+#include "support/AllocationCounter.h"
+
+namespace quarn::testing
+{
+TEST_F (GridPaint, PaintingMoreCellsAllocatesNothingMore)
+{
+    // Narrow cells, names and labels: the count of heap allocations of a
+    // paint must not grow with the cells that are on.
+    makePattern (9, 1024);
+    grid->setVisibleSteps (1024, 0.0f);
+    juce::Image image (juce::Image::ARGB, grid->getWidth(), grid->getHeight(), true);
+    auto allocationsOfAPaint = [&] {
+        paintGrid(); // names, labels and the overview are made on the first paint after a change
+        juce::Graphics g (image);
+        quarntest::AllocationScope scope;
+        grid->paintEntireComponent (g, true);
+        return scope.count();
+    };
+    const auto empty = allocationsOfAPaint();
+    change ([] (Sequence& s) {
+        for (int b = 0; b < maxBlocks; ++b)
+            for (int t = 0; t < 9; ++t)
+                for (auto& step : s.pageForWrite (b)[(size_t) t])
+                    step.on = true;
+    });
+    const auto full = allocationsOfAPaint();
+    EXPECT_LE (full, empty + 8) << "9,216 cells on";
+}
+} // namespace quarn::testing
