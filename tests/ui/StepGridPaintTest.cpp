@@ -1,5 +1,6 @@
 #include "ui/GridFixture.h"
 
+#include "support/AllocationCounter.h"
 #include "ui/GridStyle.h"
 
 #include <cmath>
@@ -234,8 +235,6 @@ TEST_F (GridPaint, TheOverviewMarksEveryOnStepInItsTracksColour)
     EXPECT_EQ (image.getPixelAt (image.getWidth() * 4 / 16 + 1, y).getAlpha(), 0);
 }
 } // namespace quarn::testing
-
-#include "support/AllocationCounter.h"
 
 namespace quarn::testing
 {
