@@ -317,14 +317,14 @@ void StepGrid::fillPressed (int i)
     onFillMenu (toScreen (button.getBounds().getBottomLeft()));
 }
 
-bool StepGrid::isAudible (int track) const noexcept
+std::array<bool, maxTracks> StepGrid::audibleTracks() const noexcept
 {
-    return audibleTracks (parameters, sequence.tracks, PadReach::patternTracks)[(size_t) track];
+    return quarn::audibleTracks (parameters, sequence.tracks, PadReach::patternTracks);
 }
 
-juce::Colour StepGrid::rowColour (int track) const noexcept
+juce::Colour StepGrid::rowColour (int track, bool audible) noexcept
 {
-    if (isAudible (track))
+    if (audible)
         return grid::colours::trackPalette[(size_t) (track % 8)];
     return grid::colours::textDim.darker (0.3f);
 }

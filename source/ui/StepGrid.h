@@ -156,8 +156,8 @@ private:
     void updateScrollBars();
     void scrollBarMoved (juce::ScrollBar* bar, double newRangeStart) override;
     void fillPressed (int slot);
-    bool isAudible (int track) const noexcept;
-    juce::Colour rowColour (int track) const noexcept;
+    std::array<bool, maxTracks> audibleTracks() const noexcept;
+    static juce::Colour rowColour (int track, bool audible) noexcept;
     double clipSamplesPerStep (int track) const;
     int version() const noexcept { return seenVersion; }
 

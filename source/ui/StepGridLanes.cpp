@@ -32,7 +32,7 @@ void StepGrid::paintRow (juce::Graphics& g, const PaintContext& c, int slot)
     if (! rowArea (c.view, top).intersects (c.clip))
         return;
 
-    const auto colour = rowColour (track);
+    const auto colour = rowColour (track, c.audible[(size_t) track]);
     auto background = track % 2 == 1 ? colours::rowOdd : colours::rowEven;
     if (track == selection.track)
         background = background.interpolatedWith (colour, 0.145f);
@@ -49,7 +49,7 @@ void StepGrid::paintRow (juce::Graphics& g, const PaintContext& c, int slot)
         paintStepLane (g, c, track, top, colour, background);
 }
 
-void StepGrid::paintRowHeader (juce::Graphics& g, const PaintContext&, int track, int top, juce::Colour colour)
+void StepGrid::paintRowHeader (juce::Graphics& g, const PaintContext& c, int track, int top, juce::Colour colour)
 {
     const auto& f = fonts();
     const bool selected = track == selection.track;
@@ -63,7 +63,7 @@ void StepGrid::paintRowHeader (juce::Graphics& g, const PaintContext&, int track
         g.setFont (f.tiny);
         g.drawText (cycleText (cycle), 35, top, 32, 17, juce::Justification::centredLeft, false);
     }
-    g.setColour (isAudible (track) ? colours::textBright : colours::textDim);
+    g.setColour (c.audible[(size_t) track] ? colours::textBright : colours::textDim);
     g.setFont (f.caption);
     g.drawText (names.nameOf (sequence, processor.getBank(), track, seenVersion), 9, top + 16, 112, 23,
                 juce::Justification::centredLeft, false);

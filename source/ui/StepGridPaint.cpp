@@ -71,6 +71,7 @@ void StepGrid::paint (juce::Graphics& g)
     c.clip = g.getClipBounds();
     c.stepWidth = c.view.stepWidth();
     c.headerInClip = c.clip.getX() < stepLeft;
+    c.audible = audibleTracks();
     const int visible = std::min (c.view.visibleSteps, c.view.length - c.view.firstStep);
     c.firstColumn = std::clamp ((int) std::floor ((c.clip.getX() - stepLeft) / c.stepWidth) - 1, 0,
                                 std::max (0, visible));

@@ -14,6 +14,7 @@ struct StepGrid::PaintContext
     int firstColumn = 0; // visible columns that meet the clip, [first, end)
     int endColumn = 0;
     bool headerInClip = false;
+    std::array<bool, maxTracks> audible {}; // mute and solo, read once per paint
 };
 
 namespace grid
