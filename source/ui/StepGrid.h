@@ -195,7 +195,7 @@ private:
     void paintStepLane (juce::Graphics& g, const PaintContext& c, int track, int top, juce::Colour colour,
                         juce::Colour background);
     void paintWideCell (juce::Graphics& g, const PaintContext& c, const Step& step, float x, int top, juce::Colour base,
-                        bool repeat, bool selected, int absoluteStep);
+                        bool selected, int absoluteStep);
     void paintAudioLane (juce::Graphics& g, const PaintContext& c, int track, int top, juce::Colour colour);
     void paintPlayhead (juce::Graphics& g, const grid::View& v);
     void paintStatus (juce::Graphics& g);

@@ -116,14 +116,14 @@ void StepGrid::paintStepLane (juce::Graphics& g, const PaintContext& c, int trac
             g.setColour (colours::gridLine);
             g.fillRect (juce::Rectangle<float> (x, y + 3.0f, 1.0f, 34.0f));
         }
-        const bool repeat = cell != absolute;
-        paintWideCell (g, c, sequence.stepAt (track, absolute), x, top, repeat ? repeatColour : colour, repeat,
+        // A repeat of a shorter cycle shows in the dimmer colour.
+        paintWideCell (g, c, sequence.stepAt (track, absolute), x, top, cell != absolute ? repeatColour : colour,
                        track == selection.track && absolute == selection.step, absolute);
     }
 }
 
 void StepGrid::paintWideCell (juce::Graphics& g, const PaintContext& c, const Step& step, float x, int top,
-                              juce::Colour base, bool, bool selected, int absolute)
+                              juce::Colour base, bool selected, int absolute)
 {
     const float w = c.stepWidth;
     const float y = (float) top;

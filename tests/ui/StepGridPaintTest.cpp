@@ -263,3 +263,29 @@ TEST_F (GridPaint, PaintingMoreCellsAllocatesNothingMore)
     EXPECT_LE (full, empty + 8) << "9,216 cells on";
 }
 } // namespace quarn::testing
+
+namespace quarn::testing
+{
+TEST_F (GridPaint, DropTargetsAreMarkedOverTheRows)
+{
+    const int boundary = grid::rowsTop + 2 * grid::rowHeight; // between tracks 1 and 2
+    grid->itemDragMove (soundAt (1, { 500, boundary + 3 }));
+    auto image = paintGrid();
+    EXPECT_LE (distance (image.getPixelAt (600, boundary), grid::colours::accentOrange), 60) << "the insert line";
+    EXPECT_GT (distance (image.getPixelAt (600, boundary + 10), grid::colours::accentOrange), 100);
+
+    grid->itemDragMove (soundAt (1, { 40, grid::rowsTop + grid::rowHeight + 20 }));
+    image = paintGrid();
+    const int boxTop = grid::rowsTop + grid::rowHeight + 12;
+    const auto frameDistance = [&] {
+        return std::min (distance (image.getPixelAt (60, boxTop - 1), grid::colours::accentOrange),
+                         distance (image.getPixelAt (60, boxTop), grid::colours::accentOrange));
+    };
+    EXPECT_LE (frameDistance(), 150) << "the replace frame (a 1.3 px line across two pixel rows)";
+    EXPECT_GT (distance (image.getPixelAt (600, boundary), grid::colours::accentOrange), 100) << "no insert line now";
+
+    grid->itemDragExit (soundAt (1, {}));
+    image = paintGrid();
+    EXPECT_GT (frameDistance(), 300);
+}
+} // namespace quarn::testing
