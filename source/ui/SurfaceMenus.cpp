@@ -121,10 +121,11 @@ void SurfaceMenus::fillMenu (juce::Point<int> at)
 MenuModel SurfaceMenus::clockModel() const
 {
     const auto& s = surface.displayed();
-    const int clock = s.midiOnly ? (int) ClockChoice::incomingMidiOnly
-                    : s.host     ? (int) ClockChoice::followHost
-                                 : (int) ClockChoice::internal;
     const bool standalone = processor.wrapperType == juce::AudioProcessor::wrapperType_Standalone;
+    // Stand-alone there is no host to follow: its own clock runs.
+    const int clock = s.midiOnly             ? (int) ClockChoice::incomingMidiOnly
+                    : s.host && ! standalone ? (int) ClockChoice::followHost
+                                             : (int) ClockChoice::internal;
     return quarn::clockMenu (standalone, clock, s.tracks, s.midiBank);
 }
 

@@ -32,3 +32,10 @@ foreach(check editor-resize editor-preview)
 endforeach()
 set_tests_properties(host.editor-cycles host.editor-resize host.editor-preview PROPERTIES
                      TIMEOUT 300 SKIP_RETURN_CODE 77 ENVIRONMENT "HOME=${CMAKE_BINARY_DIR}/host-home")
+
+# The "Drag MIDI" handle dragged out of the stand-alone window onto another
+# program's window with real pointer events: a MIDI file arrives there.
+add_test(NAME standalone.midi-drag
+         COMMAND ${QUARN_WITH_WM} bash "${CMAKE_CURRENT_SOURCE_DIR}/tools/midi-drag.sh" "${QUARN_STANDALONE}"
+                 $<TARGET_FILE:quarn-drop-target> "${CMAKE_BINARY_DIR}/midi-drag")
+set_tests_properties(standalone.midi-drag PROPERTIES TIMEOUT 120 SKIP_RETURN_CODE 77)
