@@ -62,3 +62,41 @@ TEST_F (SurfaceTest, GridPlayheadFollowsTheProcessorWhileStepsShow)
     EXPECT_EQ (surface.stepGrid.view().firstStep, 64);
 }
 } // namespace quarn::testing
+
+namespace quarn::testing
+{
+TEST_F (SurfaceTest, SoundsDroppedOnTheGridInsertOrReplaceTracks)
+{
+    makePattern (3, 16);
+    auto& grid = surface.stepGrid;
+    const juce::DragAndDropTarget::SourceDetails between { juce::var (42),
+                                                           nullptr,
+                                                           { 200, grid::rowsTop + grid::rowHeight + 2 } };
+    ASSERT_TRUE (grid.isInterestedInDragSource (between));
+    grid.itemDropped (between);
+    ASSERT_EQ (surface.displayed().tracks, 4);
+    EXPECT_EQ (surface.displayed().lanes[1], 42) << "inserted at slot 1";
+
+    const juce::DragAndDropTarget::SourceDetails onName { juce::var (77),
+                                                          nullptr,
+                                                          { 40, grid::rowsTop + 2 * grid::rowHeight + 20 } };
+    grid.itemDropped (onName);
+    EXPECT_EQ (surface.displayed().tracks, 4);
+    EXPECT_EQ (surface.displayed().lanes[2], 77) << "the sound of track 3 replaced";
+    EXPECT_EQ (session().undoStack().size(), 2u);
+}
+
+TEST_F (SurfaceTest, GridButtonsAddAndClearTracks)
+{
+    makePattern (2, 16);
+    session().selectAt (1, 0);
+    auto* add = dynamic_cast<juce::Button*> (surface.stepGrid.findChild ("+ Track"));
+    ASSERT_NE (add, nullptr);
+    add->onClick();
+    ASSERT_EQ (surface.displayed().tracks, 3);
+    EXPECT_EQ (surface.displayed().lanes[2], surface.displayed().lanes[1]) << "the selected track's sound";
+    dynamic_cast<juce::Button*> (surface.stepGrid.findChild ("Clear All"))->onClick();
+    EXPECT_EQ (surface.displayed().tracks, 0);
+    EXPECT_FALSE (surface.stepGrid.findChild ("Clear Steps")->isEnabled());
+}
+} // namespace quarn::testing
