@@ -4,6 +4,7 @@
 
 #include "core/Processor.h"
 #include "library/Bank.h"
+#include "ui/Skin.h"
 #include "ui/StepGrid.h"
 
 #include <benchmark/benchmark.h>
@@ -53,10 +54,11 @@ void fillEverything (Processor& processor)
     });
 }
 
-// The grid hosted as the Surface hosts it: a shown copy refreshed after
-// every change, history taken before every edit.
+// The grid hosted as the Surface hosts it: in the editor's look, with a
+// shown copy refreshed after every change and history taken before every edit.
 struct HostedGrid
 {
+    ui::Skin skin;
     Processor processor { namedBank() };
     Sequence shown;
     Sequence history;
@@ -79,12 +81,14 @@ struct HostedGrid
         };
         grid->onChanged = refresh;
         grid->onBeforeEdit = [this] { history = processor.snapshot(); };
+        grid->setLookAndFeel (&skin);
         grid->setBounds (0, 0, 1464, 478);
         grid->setVisible (true);
         refresh();
         grid->setVisibleSteps (visibleSteps, 0.0f);
         grid->scrollTo (0, 120); // the middle of the tracks
     }
+    ~HostedGrid() { grid->setLookAndFeel (nullptr); }
 };
 
 // Collects what a component asks to have repainted.
