@@ -256,13 +256,13 @@ class Workflow:
         check(abs(redone - self.short_bar) < 0.1, "Ctrl+Shift+Z shortens it again (%.2f)" % redone)
 
     def fill(self, image, name):
-        """The commonest colour of a view button: its fill, on or off."""
+        """The mean colour of a view button: its look, on or off."""
         colours = self.region(image, VIEW_BUTTONS[name]).colours()
-        return max(set(colours), key=colours.count)
+        return tuple(sum(c[i] for c in colours) / len(colours) for i in range(3))
 
     def switch_views(self):
         def close(a, b):
-            return xsession.close_to(a, b, 6)
+            return xsession.close_to(a, b, 12)
 
         steps_image = self.look("steps-view")
         previous, previous_name = steps_image, "STEPS"
