@@ -1,6 +1,6 @@
 #include "core/PluginState.h"
 #include "core/Processor.h"
-#include "document/SequenceTree.h"
+#include "core/SequenceTree.h"
 
 #include <benchmark/benchmark.h>
 

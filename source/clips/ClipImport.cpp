@@ -1,8 +1,6 @@
 #include "clips/ClipImport.h"
 
 #include "clips/ClipDecoding.h"
-#include "core/ParameterLayout.h"
-#include "core/Processor.h"
 #include "document/PatternLength.h"
 
 #include <algorithm>
@@ -68,38 +66,4 @@ bool destinationChanged (const Sequence& pattern, int trackThen, const std::shar
         || pattern.regions[(size_t) trackThen] != regionThen;
 }
 
-namespace
-{
-    void resetMixerControls (Processor& processor, int track)
-    {
-        for (const char* word : params::trackWords)
-        {
-            const auto id = params::trackId (word, track + 1);
-            if (const auto* spec = params::find (id))
-                processor.setParameterNotifyingHost (id, spec->defaultValue);
-        }
-    }
-} // namespace
-
-int importClipIntoPattern (Processor& processor, const juce::File& file, bool asNewTrack, int selectedTrack,
-                           juce::String& error)
-{
-    auto media = readClipForImport (processor.snapshot(), file, asNewTrack, error);
-    if (media == nullptr)
-        return -1;
-
-    const double tempo = (double) processor.currentTempo();
-    int track = -1;
-    processor.edit ([&] (Sequence& s) { track = placeClip (s, media, asNewTrack, selectedTrack, tempo); });
-    if (track < 0)
-    {
-        // The pattern filled up, or the selected track went away, meanwhile.
-        error = asNewTrack ? clipMessages::tooManyTracks : clipMessages::destinationChanged;
-        return -1;
-    }
-    if (asNewTrack)
-        resetMixerControls (processor, track);
-    error.clear();
-    return track;
-}
 } // namespace quarn

@@ -10,8 +10,6 @@
 
 namespace quarn
 {
-class Processor;
-
 namespace clipMessages
 {
     inline const char* const tooManyTracks = "The pattern already has 256 tracks.";
@@ -44,11 +42,4 @@ int addAudioTrack (Sequence& pattern);
 // selection moved, or that track's region changed while the chooser was open.
 bool destinationChanged (const Sequence& pattern, int trackThen, const std::shared_ptr<AudioRegion>& regionThen,
                          int selectedNow) noexcept;
-
-// The whole import as the editor runs it on the message thread: reads and
-// decodes the file, resets a new track's twelve mixer controls and installs
-// the clip in one edit. Returns the destination track, or -1 with the error
-// text set and the pattern unchanged.
-int importClipIntoPattern (Processor& processor, const juce::File& file, bool asNewTrack, int selectedTrack,
-                           juce::String& error);
 } // namespace quarn

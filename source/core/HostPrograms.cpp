@@ -2,7 +2,7 @@
 
 #include "core/ParameterLayout.h"
 #include "core/Processor.h"
-#include "document/FactoryPrograms.h"
+#include "library/FactoryPrograms.h"
 #include "library/Programs.h"
 
 #include <algorithm>

@@ -2,7 +2,7 @@
 
 #include "core/ParameterLayout.h"
 #include "core/Processor.h"
-#include "document/SequenceTree.h"
+#include "core/SequenceTree.h"
 #include "document/TreeValues.h"
 #include "document/XmlNesting.h"
 

@@ -1,6 +1,6 @@
 #include "library/Programs.h"
 
-#include "document/FactoryPrograms.h"
+#include "library/FactoryPrograms.h"
 #include "library/GrooveLibrary.h"
 #include "library/GrooveSequence.h"
 

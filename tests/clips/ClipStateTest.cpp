@@ -2,7 +2,9 @@
 #include "clips/ClipImport.h"
 #include "core/ParameterLayout.h"
 #include "core/Processor.h"
+#include "editing/EditSession.h"
 #include "library/Bank.h"
+#include "support/RecordingLink.h"
 
 #include <gtest/gtest.h>
 
@@ -36,10 +38,13 @@ TEST (ClipState, AnImportedClipSurvivesTheHostStateWithItsBytes)
     const auto bytes = encode ("flac", makeAudio (2, 96000), 48000.0, 16);
     const auto file = temp.write ("Break.flac", bytes);
 
-    juce::String error = "stale";
-    const int track = importClipIntoPattern (processor, file, true, 0, error);
-    ASSERT_EQ (track, tracksBefore) << error;
-    EXPECT_TRUE (error.isEmpty());
+    RecordingLink link;
+    EditSession session (processor, link);
+    session.importAudio (file, true);
+    ASSERT_FALSE (link.statusTexts.empty());
+    EXPECT_TRUE (link.statusTexts.back().isEmpty()) << link.statusTexts.back();
+    const int track = session.selectedTrack();
+    ASSERT_EQ (track, tracksBefore);
     EXPECT_EQ (real (processor, volumeId), params::find (volumeId)->defaultValue);
     EXPECT_NE (params::find (volumeId)->defaultValue, -20.0f);
 
@@ -64,11 +69,13 @@ TEST (ClipState, AFailedImportLeavesThePatternAlone)
 {
     Processor processor (oneSoundBank());
     TempFolder temp;
+    RecordingLink link;
+    EditSession session (processor, link);
     const auto before = processor.getVersion();
-    juce::String error;
-    EXPECT_EQ (
-        importClipIntoPattern (processor, temp.write ("bad.mp3", juce::MemoryBlock (2000, true)), true, 0, error), -1);
-    EXPECT_EQ (error, clipMessages::unsupported);
+    session.importAudio (temp.write ("bad.mp3", juce::MemoryBlock (2000, true)), true);
+    ASSERT_FALSE (link.statusTexts.empty());
+    EXPECT_EQ (link.statusTexts.back(), clipMessages::unsupported);
     EXPECT_EQ (processor.getVersion(), before);
+    EXPECT_TRUE (session.undoStack().empty());
 }
 } // namespace

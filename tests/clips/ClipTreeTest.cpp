@@ -1,7 +1,7 @@
 #include "ClipFiles.h"
 #include "clips/AudioRegion.h"
 #include "clips/ClipTree.h"
-#include "document/SequenceTree.h"
+#include "core/SequenceTree.h"
 #include "support/TreeFixtures.h"
 
 #include <gtest/gtest.h>

@@ -1,7 +1,7 @@
-#include "document/FactoryPrograms.h"
 #include "document/FactoryRhythms.h"
 #include "document/PatternLength.h"
 #include "document/PatternString.h"
+#include "library/FactoryPrograms.h"
 #include "support/FixtureBank.h"
 
 #include <gtest/gtest.h>

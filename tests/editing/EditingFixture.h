@@ -6,6 +6,7 @@
 #include "document/PatternLength.h"
 #include "editing/EditSession.h"
 #include "support/FixtureBank.h"
+#include "support/RecordingLink.h"
 
 #include <gtest/gtest.h>
 
@@ -14,30 +15,6 @@
 
 namespace quarn::testing
 {
-// Records what the commands ask of the window.
-struct RecordingLink : SurfaceLink
-{
-    int refreshes = 0;
-    std::vector<int> revealedRows, revealedPositions, auditions;
-    std::vector<juce::String> statusTexts;
-    struct Dialog
-    {
-        MenuTicket ticket;
-        int largestCycle = 0, initialCycle = 0;
-    };
-    std::vector<Dialog> dialogs;
-
-    void refresh() override { ++refreshes; }
-    void revealRow (int track) override { revealedRows.push_back (track); }
-    void revealPosition (int position) override { revealedPositions.push_back (position); }
-    void audition (int track) override { auditions.push_back (track); }
-    void showAudioStatus (const juce::String& text) override { statusTexts.push_back (text); }
-    void openEuclideanDialog (const MenuTicket& ticket, int largest, int initial) override
-    {
-        dialogs.push_back ({ ticket, largest, initial });
-    }
-};
-
 // Sounds: 1 "Kick A" (kick), 2 "Kick B" (kick), 3 "Snare" (snare), 4 "Hat"
 // (hi-hat), 5 "Bell" (bell), 6 "Clap" (clap).
 inline std::shared_ptr<const Bank> editingBank()

@@ -1,7 +1,7 @@
 #include "PlaybackFixture.h"
 #include "clips/AudioRegion.h"
-#include "clips/Audition.h"
 #include "clips/ClipMedia.h"
+#include "editing/Audition.h"
 #include "support/AllocationCounter.h"
 
 #include <gtest/gtest.h>

@@ -2,7 +2,7 @@
 #include "support/FixtureBank.h"
 
 #include "clips/AudioRegion.h"
-#include "document/SequenceTree.h"
+#include "core/SequenceTree.h"
 #include "document/XmlNesting.h"
 
 // readSequenceTree on trees from arbitrary bytes: XML text, with values

@@ -9,7 +9,7 @@
 #include "clips/ClipDecoding.h"
 #include "clips/ClipMedia.h"
 #include "core/PluginState.h"
-#include "document/SequenceTree.h"
+#include "core/SequenceTree.h"
 #include "library/Bank.h"
 
 #include <juce_audio_formats/juce_audio_formats.h>

@@ -1,7 +1,7 @@
 #include "library/GrooveSearch.h"
 
-#include "document/FactoryPrograms.h"
 #include "library/Bank.h"
+#include "library/FactoryPrograms.h"
 #include "library/Programs.h"
 #include "support/FixtureBank.h"
 #include "support/LibraryFixtures.h"

@@ -1,4 +1,4 @@
-#include "document/FactoryPrograms.h"
+#include "library/FactoryPrograms.h"
 #include "library/Programs.h"
 #include "support/FixtureBank.h"
 

@@ -6,6 +6,7 @@
 #include "document/EmptyPattern.h"
 #include "editing/EditSession.h"
 #include "library/Bank.h"
+#include "support/RecordingLink.h"
 
 #include <gtest/gtest.h>
 #include <juce_gui_basics/juce_gui_basics.h>
@@ -42,17 +43,7 @@ inline std::shared_ptr<Bank> makePanelBank()
 }
 
 // Records what the editing commands ask of the window.
-struct QuietLink : SurfaceLink
-{
-    int refreshes = 0;
-    std::vector<int> auditions;
-    void refresh() override { ++refreshes; }
-    void revealRow (int) override {}
-    void revealPosition (int) override {}
-    void audition (int track) override { auditions.push_back (track); }
-    void showAudioStatus (const juce::String&) override {}
-    void openEuclideanDialog (const MenuTicket&, int, int) override {}
-};
+using QuietLink = quarn::testing::RecordingLink;
 
 // A prepared processor on the panel bank with an editing session.
 struct PanelRig : ::testing::Test

@@ -1,4 +1,4 @@
-#include "document/SequenceTree.h"
+#include "core/SequenceTree.h"
 #include "library/Programs.h"
 #include "support/TreeFixtures.h"
 

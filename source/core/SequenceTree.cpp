@@ -1,4 +1,4 @@
-#include "document/SequenceTree.h"
+#include "core/SequenceTree.h"
 
 #include "clips/ClipTree.h"
 

@@ -1,4 +1,4 @@
-#include "document/FactoryPrograms.h"
+#include "library/FactoryPrograms.h"
 
 #include "document/PatternLength.h"
 #include "library/Bank.h"

@@ -1,4 +1,4 @@
-#include "clips/Audition.h"
+#include "editing/Audition.h"
 
 #include "core/Processor.h"
 
