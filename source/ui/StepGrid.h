@@ -159,7 +159,6 @@ private:
     std::array<bool, maxTracks> audibleTracks() const noexcept;
     static juce::Colour rowColour (int track, bool audible) noexcept;
     double clipSamplesPerStep (int track) const;
-    int version() const noexcept { return seenVersion; }
 
     // StepGridInput.cpp: presses, drags and keys
     void pressOverview (juce::Point<int> p);

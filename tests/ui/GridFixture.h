@@ -187,7 +187,6 @@ struct Grid : ::testing::Test
         return *b;
     }
 
-    static juce::var soundDrag (int sound) { return sound; }
     juce::DragAndDropTarget::SourceDetails soundAt (int sound, juce::Point<int> p)
     {
         return { juce::var (sound), nullptr, p };
