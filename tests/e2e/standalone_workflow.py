@@ -38,6 +38,7 @@ VIEW_BUTTONS = {
 }
 GRID_ORIGIN = (224, 138)
 STEP_LEFT, ROWS_TOP, ROW_HEIGHT, ROW_SLOTS = 304, 44, 41, 9
+VISIBLE_STEPS = 32
 PAD_KEYS = "ZXCVASDFQWER1234"
 ORANGE = lambda c: c[0] > 180 and c[2] < 150 and c[0] - c[2] > 80  # noqa: E731 (accentOrange and its glow)
 LIT = 120  # any track colour has a channel above this; unlit cells stay far below
@@ -96,23 +97,19 @@ class Workflow:
         return GRID_ORIGIN[1] + ROWS_TOP + slot * ROW_HEIGHT
 
     def cells(self, image, slot):
-        """The step cells of a grid row as (x0, x1) in editor pixels, found
-        along the row's middle: cells are lighter than the row between them."""
+        """The step cells of a grid row as (x0, x1) in editor pixels, up to
+        the pattern's end. A fresh grid shows 32 steps from the first; the
+        cells past the end are not drawn (the row's own colour shows)."""
         y = self.row_y(slot) + ROW_HEIGHT // 2
-        cells, start = [], None
-        x0, x1 = GRID_ORIGIN[0] + STEP_LEFT, GRID_ORIGIN[0] + self.grid_right()
-        background = image.at(*self.s.scale_point(x0 - 2, y))
-        for x in range(x0, x1):
-            colour = image.at(*self.s.scale_point(x, y))
-            inside = not xsession.close_to(colour, background, 3)
-            if inside and start is None:
-                start = x
-            elif not inside and start is not None:
-                if x - start >= 3:
-                    cells.append((start, x))
-                start = None
-        if start is not None and x1 - start >= 3:
-            cells.append((start, x1))
+        left = GRID_ORIGIN[0] + STEP_LEFT
+        width = (self.grid_right() - STEP_LEFT) / VISIBLE_STEPS
+        row = image.at(*self.s.scale_point(left - 3, y))
+        cells = []
+        for i in range(VISIBLE_STEPS):
+            x0, x1 = left + i * width, left + (i + 1) * width
+            if xsession.close_to(image.at(*self.s.scale_point(x0 + width / 2, y + ROW_HEIGHT // 3)), row, 3):
+                break
+            cells.append((x0, x1))
         return cells
 
     def lit(self, image, slot, cell):
@@ -178,10 +175,13 @@ class Workflow:
         return (self.results[0], self.results[1] + 44 * 4, self.results[2], self.results[3] - 44 * 4)
 
     def selected_row(self, image):
-        """Orange in the star column of the list: the selected row's card
-        (no groove is a favourite in a fresh home folder)."""
-        stars = (self.results[0], self.results[1], 44, self.results[3])
-        return self.region(image, stars).fraction(ORANGE)
+        """Whether the first row of the list is the selected one: its star
+        cell shows the orange edge of the selection card, and no other star
+        cell shows orange (no groove is a favourite in a fresh home folder)."""
+        x, y, _, h = self.results
+        first = self.region(image, (x, y, 44, 44)).fraction(ORANGE)
+        others = self.region(image, (x, y + 44, 44, h - 44)).fraction(ORANGE)
+        return first > 0.01 and others < 0.001
 
     def browse(self):
         before = self.look("before-browse")
@@ -191,7 +191,7 @@ class Workflow:
         self.results = (a + 27, 195, 617, 484)
         covered = self.region(image, self.results).fraction_differing(self.region(before, self.results))
         check(covered > 0.15, "the groove browser covers the editor (%.0f%% changed)" % (100 * covered))
-        check(self.selected_row(before) == 0 and self.selected_row(image) > 0.001, "a groove is selected (orange row)")
+        check(self.selected_row(image), "the first groove is selected (the orange card)")
         check(self.region(image, self.results_lower()).distinct(step=3) > 10, "the list is full of grooves")
         self.browser_image = image
 
@@ -201,7 +201,7 @@ class Workflow:
         lower = self.region(image, self.results_lower())
         check(lower.fraction_differing(self.region(self.browser_image, self.results_lower()), 6) > 0.2, "the list emptied below the matches")
         check(lower.distinct(step=3) <= 3, "the search leaves at most four grooves")
-        check(self.selected_row(image) > 0.001, "a match is selected")
+        check(self.selected_row(image), "the first match is selected")
 
     def load_with_return(self):
         self.s.key("Return", settle=1.5)

@@ -166,6 +166,10 @@ class Session:
             self.origin[1] + int(round(self.offset + y * self.scale)),
         )
 
+    def editor_x(self, screen_x):
+        """The editor x of a screen x (fractional)."""
+        return (screen_x - self.origin[0]) / self.scale
+
     def wait_for_exit(self, timeout=20.0):
         try:
             return self.process.wait(timeout=timeout)
