@@ -1,3 +1,4 @@
+#include "support/MouseEvents.h"
 #include "ui/AboutPanel.h"
 #include "ui/Skin.h"
 
@@ -22,22 +23,7 @@ namespace
 
         juce::MouseEvent event (juce::Point<float> at, juce::Point<float> downAt, bool dragged)
         {
-            const auto now = juce::Time::getCurrentTime();
-            return { juce::Desktop::getInstance().getMainMouseSource(),
-                     at,
-                     juce::ModifierKeys(),
-                     juce::MouseInputSource::defaultPressure,
-                     juce::MouseInputSource::defaultOrientation,
-                     juce::MouseInputSource::defaultRotation,
-                     juce::MouseInputSource::defaultTiltX,
-                     juce::MouseInputSource::defaultTiltY,
-                     &panel,
-                     &panel,
-                     now,
-                     downAt,
-                     now,
-                     1,
-                     dragged };
+            return quarntest::mouseEvent (panel, at, juce::ModifierKeys(), 1, downAt, dragged);
         }
 
         void click (juce::Point<float> down, juce::Point<float> up)

@@ -3,6 +3,7 @@
 #include "../clips/ClipFiles.h"
 #include "../editing/EditingFixture.h"
 #include "clips/ClipImport.h"
+#include "support/MouseEvents.h"
 #include "ui/AudioPanel.h"
 #include "ui/ClipChooser.h"
 
@@ -131,22 +132,7 @@ struct AudioPanelTest : ::testing::Test
     // Mouse gestures at panel coordinates.
     juce::MouseEvent mouseAt (float x, float y, juce::ModifierKeys mods = juce::ModifierKeys::leftButtonModifier)
     {
-        auto source = juce::Desktop::getInstance().getMainMouseSource();
-        return { source,
-                 { x, y },
-                 mods,
-                 1.0f,
-                 0.0f,
-                 0.0f,
-                 0.0f,
-                 0.0f,
-                 &panel,
-                 &panel,
-                 juce::Time::getCurrentTime(),
-                 { x, y },
-                 juce::Time::getCurrentTime(),
-                 1,
-                 false };
+        return quarntest::mouseEvent (panel, { x, y }, mods);
     }
     float viewY() const { return panel.waveformView().getCentreY(); }
     float xOf (double sample) { return clipView::xOfSample (panel.waveformView(), panel.viewRange(), sample); }

@@ -1,5 +1,6 @@
 #include "../clips/ClipFiles.h"
 #include "core/Processor.h"
+#include "support/MouseEvents.h"
 #include "ui/Editor.h"
 
 #include <gtest/gtest.h>
@@ -81,12 +82,7 @@ TEST (AudioPictures, WritesTheAudioViewPictures)
         if (track == first)
         {
             const auto v = panel.waveformView();
-            auto source = juce::Desktop::getInstance().getMainMouseSource();
-            const auto at = [&] (float x) {
-                return juce::MouseEvent (source, { x, v.getCentreY() }, juce::ModifierKeys::leftButtonModifier, 1.0f,
-                                         0.0f, 0.0f, 0.0f, 0.0f, &panel, &panel, juce::Time(), { x, v.getCentreY() },
-                                         juce::Time(), 1, false);
-            };
+            const auto at = [&] (float x) { return quarntest::mouseEvent (panel, { x, v.getCentreY() }); };
             panel.mouseDown (at (v.getX() + v.getWidth() * 0.5f));
             panel.mouseDrag (at (v.getX() + v.getWidth() * 0.62f));
             panel.mouseUp (at (v.getX() + v.getWidth() * 0.62f));

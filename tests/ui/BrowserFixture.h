@@ -1,6 +1,7 @@
 #pragma once
 
 #include "library/Bank.h"
+#include "support/MouseEvents.h"
 #include "support/TempFolder.h"
 #include "ui/GrooveBrowser.h"
 
@@ -28,22 +29,8 @@ inline void dispatchPendingMessages()
 
 inline juce::MouseEvent clickAt (juce::Component& c, float x, float y, int clicks)
 {
-    const auto now = juce::Time::getCurrentTime();
-    return { juce::Desktop::getInstance().getMainMouseSource(),
-             { x, y },
-             juce::ModifierKeys (juce::ModifierKeys::leftButtonModifier),
-             1.0f,
-             0.0f,
-             0.0f,
-             0.0f,
-             0.0f,
-             &c,
-             &c,
-             now,
-             { x, y },
-             now,
-             clicks,
-             false };
+    return quarntest::mouseEvent (c, { x, y }, juce::ModifierKeys (juce::ModifierKeys::leftButtonModifier), clicks,
+                                  { x, y }, false);
 }
 
 // The real catalogue, shared by the browser tests of one suite.

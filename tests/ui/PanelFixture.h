@@ -6,6 +6,7 @@
 #include "document/EmptyPattern.h"
 #include "editing/EditSession.h"
 #include "library/Bank.h"
+#include "support/MouseEvents.h"
 #include "support/RecordingLink.h"
 
 #include <gtest/gtest.h>
@@ -97,22 +98,7 @@ struct PanelRig : ::testing::Test
 inline juce::MouseEvent mouseAt (juce::Component& c, float x, float y,
                                  juce::ModifierKeys mods = juce::ModifierKeys (juce::ModifierKeys::leftButtonModifier))
 {
-    const auto now = juce::Time::getCurrentTime();
-    return { juce::Desktop::getInstance().getMainMouseSource(),
-             { x, y },
-             mods,
-             1.0f,
-             0.0f,
-             0.0f,
-             0.0f,
-             0.0f,
-             &c,
-             &c,
-             now,
-             { x, y },
-             now,
-             1,
-             false };
+    return quarntest::mouseEvent (c, { x, y }, mods);
 }
 
 // The component painted over the editor's background colour.

@@ -1,5 +1,6 @@
 #include "../clips/ClipFiles.h"
 #include "core/Processor.h"
+#include "support/MouseEvents.h"
 #include "ui/Editor.h"
 #include "ui/PadKey.h"
 #include "ui/Skin.h"
@@ -81,21 +82,7 @@ namespace
         static juce::MouseEvent mouseAt (juce::Component& c)
         {
             const juce::Point<float> at { 30.0f, 20.0f };
-            return { juce::Desktop::getInstance().getMainMouseSource(),
-                     at,
-                     juce::ModifierKeys::leftButtonModifier,
-                     1.0f,
-                     0.0f,
-                     0.0f,
-                     0.0f,
-                     0.0f,
-                     &c,
-                     &c,
-                     juce::Time(),
-                     at,
-                     juce::Time(),
-                     1,
-                     false };
+            return quarntest::mouseEvent (c, at);
         }
 
         void racks (juce::Point<int> size, int audioTrack)

@@ -1,6 +1,7 @@
 #include "ui/SurfaceFixture.h"
 
 #include "clips/AudioRegion.h"
+#include "support/MouseEvents.h"
 #include "support/ProcessorAccess.h"
 
 #include <algorithm>
@@ -12,23 +13,7 @@ namespace
 {
     juce::MouseEvent mouseOn (juce::Component& c, juce::Point<int> p, juce::ModifierKeys mods)
     {
-        const auto now = juce::Time::getCurrentTime();
-        const auto at = p.toFloat();
-        return { juce::Desktop::getInstance().getMainMouseSource(),
-                 at,
-                 mods,
-                 1.0f,
-                 0.0f,
-                 0.0f,
-                 0.0f,
-                 0.0f,
-                 &c,
-                 &c,
-                 now,
-                 at,
-                 now,
-                 1,
-                 false };
+        return quarntest::mouseEvent (c, p.toFloat(), mods);
     }
 
     struct RollInSurface : SurfaceTest

@@ -1,5 +1,6 @@
 #include "../clips/ClipFiles.h"
 #include "SurfaceFixture.h"
+#include "support/MouseEvents.h"
 #include "support/ProcessorAccess.h"
 
 namespace
@@ -46,12 +47,7 @@ TEST_F (SurfaceAudio, ClipboardKeysEditTheClipAndUndoRestoresIt)
     const auto original = clipBytes();
     auto& panel = surface.audioPanel;
     const auto view = panel.waveformView();
-    auto source = juce::Desktop::getInstance().getMainMouseSource();
-    const auto at = [&] (float x) {
-        return juce::MouseEvent (source, { x, view.getCentreY() }, juce::ModifierKeys::leftButtonModifier, 1.0f, 0.0f,
-                                 0.0f, 0.0f, 0.0f, &panel, &panel, juce::Time(), { x, view.getCentreY() }, juce::Time(),
-                                 1, false);
-    };
+    const auto at = [&] (float x) { return quarntest::mouseEvent (panel, { x, view.getCentreY() }); };
     panel.mouseDown (at (view.getX() + 200.0f));
     panel.mouseDrag (at (view.getX() + 400.0f));
     panel.mouseUp (at (view.getX() + 400.0f));

@@ -1,6 +1,7 @@
 #include "SurfaceFixture.h"
 
 #include "document/PresetFile.h"
+#include "support/MouseEvents.h"
 #include "support/TempFolder.h"
 #include "ui/ClipHandle.h"
 #include "ui/SurfaceKeys.h"
@@ -220,22 +221,8 @@ TEST_F (PresetDialogsTest, ABadFileWarnsAndChangesNothing)
 // A press at (10, 10) and a move to (10 + dx, 10).
 juce::MouseEvent dragEvent (juce::Component& c, float dx)
 {
-    const auto now = juce::Time::getCurrentTime();
-    return { juce::Desktop::getInstance().getMainMouseSource(),
-             { 10.0f + dx, 10.0f },
-             juce::ModifierKeys (juce::ModifierKeys::leftButtonModifier),
-             1.0f,
-             0.0f,
-             0.0f,
-             0.0f,
-             0.0f,
-             &c,
-             &c,
-             now,
-             { 10.0f, 10.0f },
-             now,
-             1,
-             dx != 0.0f };
+    return quarntest::mouseEvent (c, { 10.0f + dx, 10.0f }, juce::ModifierKeys (juce::ModifierKeys::leftButtonModifier),
+                                  1, { 10.0f, 10.0f }, dx != 0.0f);
 }
 
 TEST (ClipHandle, ADragBuildsTheClipOnceAndIsNoClick)

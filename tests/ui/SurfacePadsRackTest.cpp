@@ -1,3 +1,4 @@
+#include "support/MouseEvents.h"
 #include "ui/PadKey.h"
 #include "ui/SurfaceFixture.h"
 
@@ -31,22 +32,7 @@ namespace
 
     juce::MouseEvent topOf (juce::Component& c)
     {
-        const auto now = juce::Time::getCurrentTime();
-        return { juce::Desktop::getInstance().getMainMouseSource(),
-                 { 10.0f, 0.0f },
-                 juce::ModifierKeys (juce::ModifierKeys::leftButtonModifier),
-                 1.0f,
-                 0.0f,
-                 0.0f,
-                 0.0f,
-                 0.0f,
-                 &c,
-                 &c,
-                 now,
-                 { 10.0f, 0.0f },
-                 now,
-                 1,
-                 false };
+        return quarntest::mouseEvent (c, { 10.0f, 0.0f });
     }
 } // namespace
 
