@@ -39,7 +39,7 @@ BottomBar::BottomBar()
 
 void BottomBar::addTo (juce::Component& parent)
 {
-    for (juce::Component* c : std::initializer_list<juce::Component*> { &undo, &redo, &master, &punch })
+    for (juce::Component* c : std::initializer_list<juce::Component*> { &undo, &redo, &master, &punch, &meters })
         parent.addAndMakeVisible (c);
 }
 
@@ -49,6 +49,8 @@ void BottomBar::place (const ui::SurfaceLayout& l)
     redo.setBounds (l.redo);
     master.setBounds (l.master);
     punch.setBounds (l.punch);
+    meters.setBounds (l.meters);
+    meters.setCard (l.bottomCard);
 }
 
 void BottomBar::showHistory (bool canUndo, bool canRedo)
@@ -57,27 +59,11 @@ void BottomBar::showHistory (bool canUndo, bool canRedo)
     redo.setEnabled (canRedo);
 }
 
-void BottomBar::paint (juce::Graphics& g, const ui::SurfaceLayout& l, float leftDb, float rightDb) const
+void BottomBar::paintValues (juce::Graphics& g, const ui::SurfaceLayout& l) const
 {
-    ui::drawPanel (g, l.bottomCard.toFloat(), 0);
-
-    g.setColour (ui::textDim);
-    g.setFont (ui::uiFont (9.0f, true));
-    g.drawText ("OUTPUT", 160, 744, 100, 14, juce::Justification::centredLeft);
-    g.setColour (ui::textBright);
-    g.setFont (ui::uiFont (12.0f, true));
-    g.drawText ("Master", 160, 760, 60, 18, juce::Justification::centredLeft);
     g.setColour (ui::accentOrange);
+    g.setFont (ui::uiFont (12.0f, true));
     g.drawText (masterText (master.getValue()), 214, 760, 84, 18, juce::Justification::centredLeft);
-
-    const int px = l.punch.getX();
-    g.setColour (ui::textDim);
-    g.setFont (ui::uiFont (9.0f, true));
-    g.drawText ("PUNCH", px - 88, 748, 80, 14, juce::Justification::centredRight);
-    g.setColour (ui::accentOrange);
-    g.setFont (ui::uiFont (12.0f, true));
-    g.drawText (punchText (punch.getValue()), px - 88, 764, 80, 18, juce::Justification::centredRight);
-
-    ui::paintMeters (g, leftDb, rightDb, l.meterX, l.meterValueX);
+    g.drawText (punchText (punch.getValue()), l.punch.getX() - 88, 764, 80, 18, juce::Justification::centredRight);
 }
 } // namespace quarn

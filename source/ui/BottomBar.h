@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ui/LevelMeters.h"
 #include "ui/SurfaceLayout.h"
 
 #include <juce_gui_basics/juce_gui_basics.h>
@@ -10,8 +11,8 @@ namespace quarn
 juce::String punchText (double punch);
 juce::String masterText (double decibels);
 
-// The bottom bar: Undo and Redo, the master level and the punch knob. The
-// Surface paints the card with the output captions and the level meters.
+// The bottom bar: Undo and Redo, the master level, the punch knob and the
+// output meters.
 struct BottomBar
 {
     BottomBar();
@@ -19,10 +20,12 @@ struct BottomBar
     void addTo (juce::Component& parent);
     void place (const ui::SurfaceLayout& layout);
     void showHistory (bool canUndo, bool canRedo);
-    // The card, its captions and the meters (levels in dB).
-    void paint (juce::Graphics& g, const ui::SurfaceLayout& layout, float leftDb, float rightDb) const;
+    // The master level and the punch value over the card (the Surface draws
+    // the card, the meters paint themselves).
+    void paintValues (juce::Graphics& g, const ui::SurfaceLayout& layout) const;
 
     juce::TextButton undo { "Undo" }, redo { "Redo" };
     juce::Slider master { "Master output" }, punch { "Master Punch" };
+    ui::OutputMeters meters;
 };
 } // namespace quarn

@@ -51,7 +51,7 @@ void paintMeters (juce::Graphics& g, float leftDb, float rightDb, int x, int val
     const char* names[] { "L", "R" };
     for (int m = 0; m < 2; ++m)
     {
-        const int y = m == 0 ? 749 : 769;
+        const int y = m == 0 ? 5 : 25; // 749 and 769 on the Surface
         g.setColour (textDim);
         g.setFont (uiFont (9.0f, true));
         g.drawText (names[m], x - 16, y, 12, 11, juce::Justification::centredRight);
@@ -64,5 +64,43 @@ void paintMeters (juce::Graphics& g, float leftDb, float rightDb, int x, int val
         g.setFont (uiFont (9.0f));
         g.drawText (meterValueText (levels[m]), valueX, y - 2, 80, 15, juce::Justification::centredLeft);
     }
+}
+
+OutputMeters::OutputMeters()
+{
+    setName ("Output meters");
+    setOpaque (true);
+    setInterceptsMouseClicks (false, false);
+}
+
+void OutputMeters::setCard (juce::Rectangle<int> cardInParent)
+{
+    card = cardInParent;
+    repaint();
+}
+
+void OutputMeters::showPeaks (float left, float right)
+{
+    const float peaks[] { left, right };
+    bool changed = false;
+    for (int m = 0; m < 2; ++m)
+    {
+        levels[m] = meterLevel (peaks[m]);
+        const int key = meterChangeKey (peaks[m]);
+        changed = changed || key != keys[m];
+        keys[m] = key;
+    }
+    if (changed)
+        repaint();
+}
+
+void OutputMeters::paint (juce::Graphics& g)
+{
+    // The card's own gradient, from its top to its bottom edge in the
+    // parent, so the meters sit on it seamlessly.
+    const float top = (float) (card.getY() - getY()), bottom = (float) (card.getBottom() - getY());
+    g.setGradientFill (juce::ColourGradient (panelTop[0], 0.0f, top, panelBottom[0], 0.0f, bottom, false));
+    g.fillRect (getLocalBounds());
+    paintMeters (g, levels[0], levels[1], segmentsX, valueX);
 }
 } // namespace quarn::ui

@@ -261,17 +261,15 @@ void Surface::placeChildren()
 void Surface::paint (juce::Graphics& g)
 {
     const auto& l = currentLayout;
-    g.fillAll (ui::windowBackground);
-    ui::paintHeader (g, l);
-    ui::drawPanel (g, l.workArea.toFloat(), 0);
+    backdrop.draw (g, l, getWidth());
     if (editing.view() == EditSession::View::midi)
         roll.paint (g, viewSequence);
     if (processor.display().hostSynced.load())
         ui::paintHostTempo (g, l, shownTempo);
-    ui::paintBrowserCard (g, l, browser.countText());
+    ui::paintSoundCount (g, l, browser.countText());
     ui::paintTabCaptions (g, l, viewSequence.length(), viewSequence.swing);
     knobs.paintCaptions (g, knobTrackLine(), l.workArea.getRight());
-    bottom.paint (g, l, meterDb[0], meterDb[1]);
+    bottom.paintValues (g, l);
 }
 
 void Surface::mouseDown (const juce::MouseEvent& e)

@@ -14,6 +14,7 @@
 #include "ui/SoundBrowser.h"
 #include "ui/StepGrid.h"
 #include "ui/StepKnobs.h"
+#include "ui/SurfaceBackdrop.h"
 #include "ui/SurfaceKeys.h"
 #include "ui/SurfaceLayout.h"
 #include "ui/SurfaceMenus.h"
@@ -138,9 +139,8 @@ private:
     int seenVersion = 0;
     bool seenHostSync = false;
     ui::SurfaceLayout currentLayout;
+    ui::SurfaceBackdrop backdrop;
     bool laidOutForMidi = false;
-    int meterKeys[2] { 0, 0 };
-    float meterDb[2] { -60.0f, -60.0f };
     float shownTempo = 0.0f;
     juce::String audioStatusText;
     std::unique_ptr<SurfaceMenus> commands; // set up once the controls exist

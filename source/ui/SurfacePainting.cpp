@@ -44,9 +44,22 @@ namespace
     }
 } // namespace
 
+void paintCard (juce::Graphics& g, juce::Rectangle<int> card)
+{
+    // Inside the corners (radius 9), the outline and the top light.
+    if (card.reduced (10).contains (g.getClipBounds()))
+    {
+        g.setGradientFill (juce::ColourGradient::vertical (panelTop[0], (float) card.getY(), panelBottom[0],
+                                                           (float) card.getBottom()));
+        g.fillRect (g.getClipBounds());
+        return;
+    }
+    drawPanel (g, card.toFloat(), 0);
+}
+
 void paintHeader (juce::Graphics& g, const SurfaceLayout& l)
 {
-    drawPanel (g, l.headerCard.toFloat(), 0);
+    paintCard (g, l.headerCard);
     paintLogo (g);
     paintWordMark (g);
     caption (g, "BANK", l.bankCombo);
@@ -70,16 +83,33 @@ void paintHostTempo (juce::Graphics& g, const SurfaceLayout& l, float tempo)
     g.drawText ("HOST", l.tempo.withTrimmedLeft (l.tempo.getWidth() - 44), juce::Justification::centred);
 }
 
-void paintBrowserCard (juce::Graphics& g, const SurfaceLayout& l, const juce::String& countText)
+void paintSoundCount (juce::Graphics& g, const SurfaceLayout& l, const juce::String& countText)
 {
-    drawPanel (g, l.browserCard.toFloat(), 0);
+    caption (g, countText, l.soundList.withX (l.soundList.getX() + 2), -18);
+}
+
+void paintStill (juce::Graphics& g, const SurfaceLayout& l)
+{
+    g.fillAll (windowBackground);
+    paintHeader (g, l);
+    paintCard (g, l.workArea);
+
+    paintCard (g, l.browserCard);
     g.setColour (accentOrange);
     g.setFont (uiFont (10.0f, true));
     g.drawText ("SOUNDS", l.search.getX() + 2, 92, 120, 16, juce::Justification::centredLeft);
     caption (g, "Instrument family", l.familyCombo, -15);
     caption (g, "Source", l.sourceCombo, -15);
     caption (g, "Collection", l.collectionCombo, -15);
-    caption (g, countText, l.soundList.withX (l.soundList.getX() + 2), -18);
+
+    paintCard (g, l.bottomCard);
+    g.setColour (textDim);
+    g.setFont (uiFont (9.0f, true));
+    g.drawText ("OUTPUT", 160, 744, 100, 14, juce::Justification::centredLeft);
+    g.drawText ("PUNCH", l.punch.getX() - 88, 748, 80, 14, juce::Justification::centredRight);
+    g.setColour (textBright);
+    g.setFont (uiFont (12.0f, true));
+    g.drawText ("Master", 160, 760, 60, 18, juce::Justification::centredLeft);
 }
 
 void paintTabCaptions (juce::Graphics& g, const SurfaceLayout& l, int length, int swing)

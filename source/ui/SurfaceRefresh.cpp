@@ -183,17 +183,8 @@ void Surface::timerCallback()
 
 void Surface::pollMeters()
 {
-    const float peaks[] { processor.display().peakLeft.load(), processor.display().peakRight.load() };
-    bool changed = false;
-    for (int m = 0; m < 2; ++m)
-    {
-        const int key = ui::meterChangeKey (peaks[m]);
-        meterDb[m] = ui::meterLevel (peaks[m]);
-        changed = changed || key != meterKeys[m];
-        meterKeys[m] = key;
-    }
-    if (changed)
-        repaint (currentLayout.meters);
+    const auto& display = processor.display();
+    bottom.meters.showPeaks (display.peakLeft.load(), display.peakRight.load());
 }
 
 void Surface::pollTempo()

@@ -224,6 +224,12 @@ TEST_F (SurfaceTest, MetersLightTheirSegmentsByLevel)
     EXPECT_EQ (segment (0, 36), juce::Colour (0xff2e394f));
     for (const int j : { 0, 20, 39 })
         EXPECT_EQ (segment (1, j), juce::Colour (0xff2e394f));
+    // The meters paint the card's own gradient: no seam at their edges.
+    for (const int y : { 746, 765, 790 })
+    {
+        EXPECT_EQ (image.getPixelAt (l.meters.getX() - 1, y), image.getPixelAt (l.meters.getX(), y)) << y;
+        EXPECT_EQ (image.getPixelAt (l.meters.getRight(), y), image.getPixelAt (l.meters.getRight() - 1, y)) << y;
+    }
 
     quarn::ProcessorTestAccess::display (processor).peakLeft = 2.0f; // clipping: the top segments in red
     surface.timerCallback();
@@ -373,5 +379,53 @@ TEST_F (SurfaceTest, SoundSearchListsAndDragsTheMatchingSounds)
     typeSearch ("no such sound anywhere");
     EXPECT_EQ (surface.browser.countText(), "No matching sounds");
     EXPECT_EQ (surface.browser.selectedSound(), -1);
+}
+} // namespace quarn::testing
+
+namespace quarn::testing
+{
+TEST_F (SurfaceTest, PartialRepaintsMatchTheFullPicture)
+{
+    surface.setSize (1920, 800);
+    surface.setVisible (true);
+    const auto whole = paintSurface();
+    const auto& l = surface.layout();
+    // Shapes that the clip's edge cuts are antialiased a level or two apart.
+    auto close = [] (juce::Colour a, juce::Colour b) {
+        return std::abs (a.getRed() - b.getRed()) <= 3 && std::abs (a.getGreen() - b.getGreen()) <= 3
+            && std::abs (a.getBlue() - b.getBlue()) <= 3;
+    };
+    // A playhead strip in the grid, one in the knob row, the punch value and a
+    // strip across the browser card: each painted alone over a blank picture.
+    const juce::Rectangle<int> areas[] {
+        { 540, 148, 16, 403 }, { 700, 630, 12, 70 }, { l.punch.getX() - 90, 748, 90, 36 }, { 20, 320, 170, 8 }
+    };
+    for (const auto& area : areas)
+    {
+        juce::Image part (juce::Image::ARGB, whole.getWidth(), whole.getHeight(), true);
+        {
+            juce::Graphics g (part);
+            g.fillAll (juce::Colours::magenta);
+            g.reduceClipRegion (area);
+            surface.paintEntireComponent (g, true);
+        }
+        int differing = 0;
+        for (int y = area.getY(); y < area.getBottom(); ++y)
+            for (int x = area.getX(); x < area.getRight(); ++x)
+                differing += close (part.getPixelAt (x, y), whole.getPixelAt (x, y)) ? 0 : 1;
+        EXPECT_EQ (differing, 0) << area.toString();
+    }
+
+    // Where nothing but the work area's card shows, a repaint gives the very same pixels.
+    const juce::Rectangle<int> plain (1550, 660, 40, 30);
+    juce::Image part (juce::Image::ARGB, whole.getWidth(), whole.getHeight(), true);
+    {
+        juce::Graphics g (part);
+        g.reduceClipRegion (plain);
+        surface.paintEntireComponent (g, true);
+    }
+    for (int y = plain.getY(); y < plain.getBottom(); ++y)
+        for (int x = plain.getX(); x < plain.getRight(); x += 13)
+            ASSERT_EQ (part.getPixelAt (x, y), whole.getPixelAt (x, y)) << x << "," << y;
 }
 } // namespace quarn::testing
