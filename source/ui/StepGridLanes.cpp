@@ -127,6 +127,10 @@ void StepGrid::paintWideCell (juce::Graphics& g, const PaintContext& c, const St
 {
     const float w = c.stepWidth;
     const float y = (float) top;
+    // Every fill builds an edge table as tall as the clip: a playhead strip
+    // runs down the whole grid, so each cell narrows it to itself first.
+    juce::Graphics::ScopedSaveState cellClip (g);
+    g.reduceClipRegion (juce::Rectangle<float> (x - 1.0f, y + 3.0f, w + 2.0f, 34.0f).getSmallestIntegerContainer());
     g.setColour ((absolute / 4) % 2 == 1 ? colours::cellOddBeat : colours::cellEvenBeat);
     // Graphics' own rounded shapes build a new path each time; the cells reuse one.
     shape.clear();
