@@ -429,3 +429,34 @@ TEST_F (SurfaceTest, PartialRepaintsMatchTheFullPicture)
             ASSERT_EQ (part.getPixelAt (x, y), whole.getPixelAt (x, y)) << x << "," << y;
 }
 } // namespace quarn::testing
+
+namespace quarn::testing
+{
+TEST_F (SurfaceTest, HostClockShowsItsTempoAndPlayFollowsTheSteps)
+{
+    surface.setVisible (true);
+    auto& display = quarn::ProcessorTestAccess::display (processor);
+    display.displayStep = 3;
+    surface.timerCallback();
+    EXPECT_TRUE (surface.header.play.getToggleState());
+    display.displayStep = -1;
+    surface.timerCallback();
+    EXPECT_FALSE (surface.header.play.getToggleState());
+
+    display.hostSynced = true;
+    display.displayTempo = 133.5f;
+    surface.timerCallback(); // the clock changed hands: a refresh
+    EXPECT_FALSE (surface.header.tempo.isVisible());
+    EXPECT_FALSE (surface.header.play.isEnabled());
+
+    auto* recorder = new RepaintRecorder (surface);
+    surface.setCachedComponentImage (recorder);
+    recorder->areas.clear(); // installing it repaints everything
+    surface.timerCallback();
+    EXPECT_FALSE (recorder->areas.intersects (surface.layout().tempo)); // unchanged tempo, no repaint
+    display.displayTempo = 96.0f;
+    surface.timerCallback();
+    EXPECT_TRUE (recorder->areas.containsRectangle (surface.layout().tempo));
+    surface.setCachedComponentImage (nullptr);
+}
+} // namespace quarn::testing
