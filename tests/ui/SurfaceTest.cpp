@@ -460,3 +460,30 @@ TEST_F (SurfaceTest, HostClockShowsItsTempoAndPlayFollowsTheSteps)
     surface.setCachedComponentImage (nullptr);
 }
 } // namespace quarn::testing
+
+namespace quarn::testing
+{
+TEST_F (SurfaceTest, CollectionsWithAGroupSitInItsSubMenuAndFilterTheList)
+{
+    auto& combo = surface.browser.collection;
+    const auto names = collectionNames (processor.getBank());
+    ASSERT_GT (names.size(), 1);
+    // Every collection is an item (ids after "All collections"), and a
+    // "Group / Name" collection shows only its name inside the group's sub-menu.
+    EXPECT_EQ (combo.getNumItems(), names.size() + 1);
+    juce::StringArray groups;
+    for (juce::PopupMenu::MenuItemIterator it (*combo.getRootMenu()); it.next();)
+        if (it.getItem().subMenu != nullptr)
+            groups.add (it.getItem().text);
+    const int analog = names.indexOf ("Original / Analog");
+    ASSERT_GE (analog, 0);
+    EXPECT_TRUE (groups.contains ("Original"));
+    EXPECT_EQ (combo.getItemText (combo.indexOfItemId (analog + 2)), "Analog");
+
+    combo.setSelectedId (analog + 2, juce::sendNotificationSync);
+    const auto& listed = surface.browser.listedSounds();
+    ASSERT_FALSE (listed.empty());
+    for (const int sound : listed)
+        EXPECT_EQ (processor.getBank().sounds[(size_t) sound].collection, "Original / Analog");
+}
+} // namespace quarn::testing
