@@ -328,7 +328,16 @@ void Processor::previewSound (int sound)
 
 void Processor::setGroovePreview (Processor* preview)
 {
-    engine.installGroovePreview (preview == this ? nullptr : preview);
+    engine.installGroovePreview (preview == this || preview == nullptr ? nullptr
+                                                                       : static_cast<PreviewSource*> (preview));
+}
+
+void Processor::renderPreview (float* left, float* right, int frames) noexcept
+{
+    float* channels[2] = { left, right };
+    juce::AudioBuffer<float> view (channels, 2, frames);
+    previewMidi.clear();
+    processBlock (view, previewMidi);
 }
 } // namespace quarn
 

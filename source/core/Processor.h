@@ -7,6 +7,7 @@
 #include "engine/Engine.h"
 #include "engine/LiveRecording.h"
 #include "engine/ParameterCache.h"
+#include "engine/PreviewSource.h"
 #include "engine/TransportState.h"
 #include "library/Bank.h"
 
@@ -20,7 +21,7 @@
 
 namespace quarn
 {
-class Processor : public juce::AudioProcessor, private juce::Timer
+class Processor : public juce::AudioProcessor, private PreviewSource, private juce::Timer
 {
 public:
     Processor();
@@ -124,6 +125,10 @@ protected:
     friend struct ProcessorTestAccess;
 
 private:
+    // PreviewSource: this processor played as another one's groove preview.
+    double previewSampleRate() const noexcept override { return getSampleRate(); }
+    void renderPreview (float* left, float* right, int frames) noexcept override;
+
     void refreshAudioSequence() noexcept;
     void copyIntoAudioSequence() noexcept;
     bool mergeRecordedHitsLocked();
@@ -149,6 +154,7 @@ private:
     std::atomic<bool> stateChanged { false };
 
     double sampleRate = 48000.0;
+    juce::MidiBuffer previewMidi; // a preview plays without MIDI input
     Engine engine;
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (Processor)

@@ -3,8 +3,6 @@
 #include "engine/ParameterCache.h"
 #include "library/Bank.h"
 
-#include <juce_audio_processors/juce_audio_processors.h>
-
 #include <algorithm>
 #include <climits>
 #include <cmath>

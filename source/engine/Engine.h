@@ -89,7 +89,7 @@ public:
     // Message thread: single-word requests taken at the start of the next block.
     void requestAudition (int track, int pitch, int velocity) noexcept;
     void requestPreview (int sound) noexcept { previews.request (sound); }
-    void installGroovePreview (juce::AudioProcessor* source) noexcept { groovePreview.install (source); }
+    void installGroovePreview (PreviewSource* source) noexcept { groovePreview.install (source); }
 
     // Audio thread: records a live hit of a track at a frame of the current
     // block and keeps the sequencer from replaying that step in this pass.

@@ -24,7 +24,7 @@ void GroovePreview::reset() noexcept
     heldLeft = heldRight = lastLeft = lastRight = 0.0f;
 }
 
-void GroovePreview::install (juce::AudioProcessor* newSource) noexcept
+void GroovePreview::install (PreviewSource* newSource) noexcept
 {
     const juce::SpinLock::ScopedLockType hold (lock);
     source = newSource;
@@ -34,7 +34,7 @@ void GroovePreview::install (juce::AudioProcessor* newSource) noexcept
 void GroovePreview::process (float* left, float* right, int frames, float masterGain) noexcept
 {
     const bool locked = lock.tryEnter();
-    auto* playingSource = locked && source != nullptr && source->getSampleRate() == sampleRate ? source : nullptr;
+    auto* playingSource = locked && source != nullptr && source->previewSampleRate() == sampleRate ? source : nullptr;
     if (playingSource == nullptr && fade <= 0.0)
     {
         if (locked)
@@ -58,12 +58,7 @@ void GroovePreview::process (float* left, float* right, int frames, float master
     {
         const int n = std::min (piece, frames - done);
         if (playingSource != nullptr)
-        {
-            float* channels[2] = { scratch.getWritePointer (0), scratch.getWritePointer (1) };
-            juce::AudioBuffer<float> view (channels, 2, n);
-            noMidi.clear();
-            playingSource->processBlock (view, noMidi);
-        }
+            playingSource->renderPreview (scratch.getWritePointer (0), scratch.getWritePointer (1), n);
         blend (left + done, right + done, scratch.getReadPointer (0), scratch.getReadPointer (1), n, scale,
                playingSource != nullptr);
         done += n;
