@@ -1,5 +1,7 @@
 #pragma once
 
+#include "editing/CommandIds.h"
+
 namespace quarn
 {
 class Processor;
@@ -7,9 +9,9 @@ class Processor;
 // The sequencer clock as the sync button's menu chooses it.
 enum class ClockChoice
 {
-    internal = 1,
-    followHost = 2,
-    incomingMidiOnly = 3
+    internal = commandIds::internalClock,
+    followHost = commandIds::followHost,
+    incomingMidiOnly = commandIds::midiOnly
 };
 
 // The clock of the processor's pattern now.

@@ -4,6 +4,7 @@
 #include "core/Processor.h"
 #include "document/FactoryRhythms.h"
 #include "document/PatternLength.h"
+#include "editing/CommandIds.h"
 #include "editing/RhythmTools.h"
 #include "library/Programs.h"
 
@@ -274,68 +275,88 @@ bool EditSession::isCurrent (const MenuTicket& ticket) const
     return ticket.version == processor.getVersion() && ticket.selectedTrack == currentTrack;
 }
 
-void EditSession::blockMenuResult (const MenuTicket& ticket, int id)
+bool EditSession::blockMenuResult (const MenuTicket& ticket, int id)
 {
+    namespace ids = commandIds;
     if (id == 0 || ! isCurrent (ticket))
-        return;
-    if (id == 40 || id == 41)
-        return historyMove (id == 41);
+        return false;
+    if (id == ids::undo || id == ids::redo)
+    {
+        historyMove (id == ids::redo);
+        return true;
+    }
 
     const auto s = processor.snapshot();
     if (s.tracks == 0)
-        return;
+        return false;
 
-    if (id == 90)
-        return evolveGroove();
-    if (id >= 1000)
-        return inspireFromBank (id - 1000);
-    if (id >= 50 && id <= 53)
+    if (id == ids::evolve)
+    {
+        evolveGroove();
+        return true;
+    }
+    if (id >= ids::firstBank)
+    {
+        inspireFromBank (id - ids::firstBank);
+        return id - ids::firstBank < programCatalogue().bankNames().size();
+    }
+    if (id >= ids::copyEntire && id <= ids::pasteTrack)
     {
         clipboardCommand (id);
-        return;
+        return true;
     }
     switch (id)
     {
-        case 42: return moveOrRemoveTrack (-1);
-        case 43: return moveOrRemoveTrack (1);
-        case 44: return moveOrRemoveTrack (0);
-        case 35:
+        case ids::moveUp: moveOrRemoveTrack (-1); return true;
+        case ids::moveDown: moveOrRemoveTrack (1); return true;
+        case ids::deleteTrack: moveOrRemoveTrack (0); return true;
+        case ids::euclidean:
         {
             const int c = s.cycle[(size_t) currentTrack];
-            return link.openEuclideanDialog (openMenu(), s.length(), std::min (s.length(), c == 0 ? 16 : c));
+            link.openEuclideanDialog (openMenu(), s.length(), std::min (s.length(), c == 0 ? 16 : c));
+            return true;
         }
-        case 38: return addTrack (s.lanes[(size_t) currentTrack], true);
-        case 1: return copyBlock();
-        case 2: return pasteBlock();
-        case 3: return duplicateBlockAtEnd();
-        case 4: return clearTimelineSelection();
+        case ids::duplicateTrack: addTrack (s.lanes[(size_t) currentTrack], true); return true;
+        case ids::copyBlock: copyBlock(); return true;
+        case ids::pasteBlock: pasteBlock(); return true;
+        case ids::duplicateBlock: duplicateBlockAtEnd(); return true;
+        case ids::clearSelection: clearTimelineSelection(); return true;
         default: break;
     }
-    if (id >= 10 && id < 10 + factoryRhythmCount)
-        return fillPatternWithRhythm (id - 10);
-    if (id >= rotateLeft && id <= clearNotes)
-        return rhythmTools (id);
+    if (id >= ids::firstRhythm && id < ids::firstRhythm + factoryRhythmCount)
+    {
+        fillPatternWithRhythm (id - ids::firstRhythm);
+        return true;
+    }
+    if (id >= ids::rotateLeft && id <= ids::clearNotes)
+    {
+        rhythmTools (id);
+        return true;
+    }
+    return false;
 }
 
-void EditSession::fillMenuResult (const MenuTicket& ticket, int id)
+bool EditSession::fillMenuResult (const MenuTicket& ticket, int id)
 {
+    namespace ids = commandIds;
     if (id == 0 || ! isCurrent (ticket))
-        return;
+        return false;
     const auto s = processor.snapshot();
     const int track = ticket.selectedTrack;
     if (track < 0 || track >= s.tracks)
-        return;
+        return false;
 
     juce::String text;
-    if (id >= 1 && id <= (int) fillPatterns.size())
-        text = fillPatterns[(size_t) (id - 1)].text;
-    else if (id >= 20 && id < 20 + factoryRhythmCount)
-        text = factoryRhythms[(size_t) (id - 20)]
+    if (id >= ids::firstFill && id < ids::firstFill + (int) fillPatterns.size())
+        text = fillPatterns[(size_t) (id - ids::firstFill)].text;
+    else if (id >= ids::firstFillRhythm && id < ids::firstFillRhythm + factoryRhythmCount)
+        text = factoryRhythms[(size_t) (id - ids::firstFillRhythm)]
                    .lanes[(size_t) rhythmLaneFor (familyOfTrack (s, track, processor.getBank()))];
     if (text.isEmpty())
-        return;
+        return false;
     pushHistory (0, 0);
     fillTrack (track, text);
+    return true;
 }
 
 void EditSession::euclideanResult (const MenuTicket& ticket, int hits, int length, int rotation)

@@ -72,10 +72,11 @@ public:
     // ---- Menus and dialogs
     MenuTicket openMenu() const;
     bool isCurrent (const MenuTicket& ticket) const;
-    // The Edit/track menu, the Fill menu and the Euclidean dialog; stale or
-    // dismissed results do nothing.
-    void blockMenuResult (const MenuTicket& ticket, int id);
-    void fillMenuResult (const MenuTicket& ticket, int id);
+    // The Edit/track menu, the Fill menu (ids in editing/CommandIds.h) and the
+    // Euclidean dialog; stale or dismissed results do nothing. The menu results
+    // say whether the id named a command that ran.
+    bool blockMenuResult (const MenuTicket& ticket, int id);
+    bool fillMenuResult (const MenuTicket& ticket, int id);
     void euclideanResult (const MenuTicket& ticket, int hits, int length, int rotation);
 
     // ---- Selection and the selected step
@@ -101,7 +102,7 @@ public:
 
     // ---- Tracks and the track clipboard
     CopiedRow copyRow (bool entire);
-    // 50 copy entire track, 51 steps only, 52 cut, 53 paste; true when done.
+    // commandIds::copyEntire, copySteps, cutTrack or pasteTrack; true when done.
     bool clipboardCommand (int command);
     void insertRow (int position, const CopiedRow& row);
     void addTrack (int sound, bool duplicate);

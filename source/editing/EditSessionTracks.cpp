@@ -3,6 +3,7 @@
 #include "clips/AudioRegion.h"
 #include "core/Processor.h"
 #include "document/EmptyPattern.h"
+#include "editing/CommandIds.h"
 #include "editing/TrackSlots.h"
 
 #include <algorithm>
@@ -31,24 +32,24 @@ bool EditSession::clipboardCommand (int command)
     const auto s = processor.snapshot();
     switch (command)
     {
-        case 50:
+        case commandIds::copyEntire:
             clipboard.row = copyRow (true);
             clipboard.hasContent = true;
             return true;
-        case 51:
+        case commandIds::copySteps:
             if (hasClip (s, currentTrack))
                 return false;
             clipboard.row = copyRow (false);
             clipboard.hasContent = true;
             return true;
-        case 52:
+        case commandIds::cutTrack:
             if (s.tracks < 2)
                 return false;
             clipboard.row = copyRow (true);
             clipboard.hasContent = true;
             moveOrRemoveTrack (0);
             return true;
-        case 53: break;
+        case commandIds::pasteTrack: break;
         default: return false;
     }
 

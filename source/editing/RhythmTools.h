@@ -1,6 +1,7 @@
 #pragma once
 
 #include "document/Sequence.h"
+#include "editing/CommandIds.h"
 
 #include <juce_core/juce_core.h>
 
@@ -50,11 +51,11 @@ void fillTrack (Sequence& sequence, int track, const juce::String& text);
 // Rhythm tool commands on a track's cycle (or the whole pattern).
 enum RhythmCommand
 {
-    rotateLeft = 30,
-    rotateRight = 31,
-    reverseSteps = 32,
-    humanize = 33,
-    clearNotes = 34,
+    rotateLeft = commandIds::rotateLeft,
+    rotateRight = commandIds::rotateRight,
+    reverseSteps = commandIds::reverse,
+    humanize = commandIds::humanize,
+    clearNotes = commandIds::clearNotes,
 };
 void rhythmTools (Sequence& sequence, int track, int command, juce::Random& random);
 

@@ -1,6 +1,7 @@
 #include "editing/TrackKeys.h"
 
 #include "core/Processor.h"
+#include "editing/CommandIds.h"
 #include "editing/EditSession.h"
 
 namespace quarn
@@ -13,10 +14,10 @@ bool trackKeyCommand (EditSession& session, Processor& processor, TrackKey key)
         return false;
     switch (key)
     {
-        case TrackKey::copyEntire: return session.clipboardCommand (50);
-        case TrackKey::copyStepsOnly: return session.clipboardCommand (51);
-        case TrackKey::paste: return session.clipboardCommand (53);
-        case TrackKey::cut: return session.clipboardCommand (52);
+        case TrackKey::copyEntire: return session.clipboardCommand (commandIds::copyEntire);
+        case TrackKey::copyStepsOnly: return session.clipboardCommand (commandIds::copySteps);
+        case TrackKey::paste: return session.clipboardCommand (commandIds::pasteTrack);
+        case TrackKey::cut: return session.clipboardCommand (commandIds::cutTrack);
         case TrackKey::duplicate:
             if (s.tracks >= maxTracks)
                 return false;

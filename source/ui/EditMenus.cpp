@@ -1,5 +1,6 @@
 #include "ui/EditMenus.h"
 
+#include "editing/CommandIds.h"
 #include "editing/RhythmTools.h"
 
 #include <algorithm>
@@ -8,20 +9,7 @@ namespace quarn
 {
 namespace
 {
-    // Filled in from the shared command ids once they are in editing/.
-    namespace id
-    {
-        constexpr int undo = 40, redo = 41;
-        constexpr int copyBlock = 1, pasteBlock = 2, duplicateBlock = 3, clearSelection = 4;
-        constexpr int firstRhythm = 10, firstBank = 1000, evolve = 90;
-        constexpr int copyEntire = 50, copySteps = 51, cutTrack = 52, pasteTrack = 53;
-        constexpr int duplicateTrack = 38, moveUp = 42, moveDown = 43, deleteTrack = 44;
-        constexpr int euclidean = 35;
-        constexpr int firstFillRhythm = 20;
-        constexpr int internalClock = 1, followHost = 2, midiOnly = 3, firstMidiBank = 100;
-        constexpr int savePreset = 1, openPreset = 2;
-        constexpr int firstExportRange = 1, pitchedMapping = 10, drumKeysMapping = 11;
-    } // namespace id
+    namespace id = commandIds;
 
     constexpr int tracksPerMidiBank = 15;
 

@@ -3,6 +3,7 @@
 #include "core/Processor.h"
 #include "document/FactoryRhythms.h"
 #include "editing/ClockCommands.h"
+#include "editing/CommandIds.h"
 #include "editing/CopiedRow.h"
 #include "editing/TrackKeys.h"
 #include "export/MidiClipFile.h"
@@ -140,9 +141,8 @@ void SurfaceMenus::clockMenu()
 
 void SurfaceMenus::clockResult (int id)
 {
-    constexpr int firstMidiBank = 100;
-    const bool changed = id >= firstMidiBank ? chooseMidiBank (processor, id - firstMidiBank)
-                                             : chooseClock (processor, id);
+    const bool changed = id >= commandIds::firstMidiBank ? chooseMidiBank (processor, id - commandIds::firstMidiBank)
+                                                         : chooseClock (processor, id);
     if (changed)
         surface.refresh();
 }
@@ -158,9 +158,9 @@ void SurfaceMenus::fileMenu()
 
 void SurfaceMenus::fileResult (int id)
 {
-    if (id == 1)
+    if (id == commandIds::savePreset)
         presets.save();
-    else if (id == 2)
+    else if (id == commandIds::openPreset)
         presets.open();
 }
 
