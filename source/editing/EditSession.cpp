@@ -227,14 +227,16 @@ bool EditSession::switchOffSelectedStep()
 
 void EditSession::setLength (int steps)
 {
-    pushHistory (0, 0);
+    if (! dragging)
+        pushHistory (0, 0);
     edit ([steps] (Sequence& s) { setPatternLength (s, steps); });
     refresh();
 }
 
 void EditSession::setSwing (int percent)
 {
-    pushHistory (0, 0);
+    if (! dragging)
+        pushHistory (0, 0);
     edit ([percent] (Sequence& s) { s.swing = std::clamp (percent, 0, 100); });
     refresh();
 }

@@ -86,6 +86,8 @@ public:
     void selectBlock (int block);
     void alter (const std::function<void (Step&)>& fn);
     void editValue (int knob, double value);
+    // A drag of a step knob or of the length or swing slider records one
+    // entry, at its start; the values it passes through record none.
     void knobDragStarted();
     void knobDragEnded() { dragging = false; }
     void knobValueChanged (int knob, double value);
@@ -93,6 +95,7 @@ public:
     bool switchOffSelectedStep();
 
     // ---- Pattern settings
+    // Each records an entry, but not inside a drag (see knobDragStarted).
     void setLength (int steps);
     void setSwing (int percent);
     void toggleLoopBlock();

@@ -145,6 +145,11 @@ void Surface::connectTabs()
     tabs.audio.onClick = [this] { switchView (EditSession::View::audio); };
     tabs.length.onValueChange = [this] { editing.setLength ((int) tabs.length.getValue()); };
     tabs.swing.onValueChange = [this] { editing.setSwing ((int) tabs.swing.getValue()); };
+    for (auto* slider : { &tabs.length, &tabs.swing })
+    {
+        slider->onDragStart = [this] { editing.knobDragStarted(); };
+        slider->onDragEnd = [this] { editing.knobDragEnded(); };
+    }
     tabs.block.onChange = [this] {
         if (const int id = tabs.block.getSelectedId(); id > 0)
         {

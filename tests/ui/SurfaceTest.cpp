@@ -127,6 +127,38 @@ TEST_F (SurfaceTest, KnobDragRecordsOneEntryAndTurnsTheStep)
     EXPECT_EQ (session().undoStack().size(), 2u);
 }
 
+TEST_F (SurfaceTest, LengthAndSwingDragsRecordOneEntryAndUndoToTheStart)
+{
+    struct Row
+    {
+        juce::Slider& slider;
+        int (*read) (const Sequence&);
+    };
+    const Row rows[] = {
+        { surface.tabs.length, [] (const Sequence& s) { return s.length(); } },
+        { surface.tabs.swing, [] (const Sequence& s) { return s.swing; } },
+    };
+    for (const auto& r : rows)
+    {
+        makePattern (2, 16);
+        session().clearHistory();
+        const int before = r.read (processor.snapshot());
+        ASSERT_TRUE (r.slider.onDragStart != nullptr && r.slider.onDragEnd != nullptr);
+        r.slider.onDragStart();
+        for (const double v : { 20.0, 24.0, 31.0, 40.0 })
+            r.slider.setValue (v, juce::sendNotificationSync);
+        r.slider.onDragEnd();
+        EXPECT_EQ (session().undoStack().size(), 1u) << r.slider.getName();
+        EXPECT_EQ (r.read (processor.snapshot()), 40);
+
+        r.slider.setValue (48.0, juce::sendNotificationSync); // a typed value records its own
+        EXPECT_EQ (session().undoStack().size(), 2u);
+        session().historyMove (false);
+        session().historyMove (false);
+        EXPECT_EQ (r.read (processor.snapshot()), before) << r.slider.getName();
+    }
+}
+
 TEST_F (SurfaceTest, RefreshesRecordNoHistoryAndChangeNothing)
 {
     makePattern (3, 32);
