@@ -1,14 +1,10 @@
 #include "editing/ClockCommands.h"
 
 #include "core/Processor.h"
+#include "engine/MidiMap.h"
 
 namespace quarn
 {
-namespace
-{
-    constexpr int tracksPerMidiBank = 15;
-}
-
 ClockChoice currentClock (Processor& processor)
 {
     const auto s = processor.snapshot();

@@ -2,6 +2,7 @@
 
 #include "editing/CommandIds.h"
 #include "editing/RhythmTools.h"
+#include "engine/MidiMap.h"
 
 #include <algorithm>
 
@@ -10,8 +11,6 @@ namespace quarn
 namespace
 {
     namespace id = commandIds;
-
-    constexpr int tracksPerMidiBank = 15;
 
     std::vector<MenuEntry> numbered (int first, const juce::StringArray& names)
     {
