@@ -2,6 +2,7 @@
 // on with mixed velocities, ratchets and chances, and a cycle on every
 // fifth track, in a 1920 x 800 window (the grid is 1464 x 478 there).
 
+#include "../tests/support/FullPattern.h"
 #include "core/Processor.h"
 #include "library/Bank.h"
 #include "ui/Skin.h"
@@ -29,29 +30,7 @@ std::shared_ptr<const Bank> namedBank()
 
 void fillEverything (Processor& processor)
 {
-    processor.edit ([] (Sequence& s) {
-        s.tracks = maxTracks;
-        s.count = maxBlocks;
-        s.lastBlockSteps = stepsPerBlock;
-        for (int t = 0; t < maxTracks; ++t)
-        {
-            s.lanes[(size_t) t] = t % 3;
-            s.cycle[(size_t) t] = t % 5 == 0 ? 3 + t % 13 : 0;
-        }
-        for (int b = 0; b < maxBlocks; ++b)
-        {
-            auto& page = s.pageForWrite (b);
-            for (int t = 0; t < maxTracks; ++t)
-                for (int k = 0; k < stepsPerBlock; ++k)
-                {
-                    auto& step = page[(size_t) t][(size_t) k];
-                    step.on = true;
-                    step.vel = (uint8_t) (20 + (t * 7 + k * 13 + b) % 108);
-                    step.repeat = (uint8_t) (1 + (t + k) % 4);
-                    step.chance = (uint8_t) ((t + k) % 3 == 0 ? 60 : 100);
-                }
-        }
-    });
+    processor.edit ([] (Sequence& s) { quarn::testing::fillEveryStep (s, 3); });
 }
 
 // The grid hosted as the Surface hosts it: in the editor's look, with a

@@ -5,6 +5,7 @@
 #include "core/Processor.h"
 #include "document/EmptyPattern.h"
 #include "document/PatternLength.h"
+#include "support/FullPattern.h"
 #include "support/ProcessorAccess.h"
 #include "ui/Editor.h"
 #include "ui/Surface.h"
@@ -15,29 +16,10 @@ namespace quarn
 {
 namespace
 {
-    // Every step on with mixed velocities, ratchets and chances; a cycle on every fifth track.
+    // Every step on, spread over the library's first 1,500 sounds.
     void fillEverything (Sequence& s)
     {
-        s.tracks = maxTracks;
-        setPatternLength (s, maxSteps);
-        for (int t = 0; t < maxTracks; ++t)
-        {
-            s.lanes[(size_t) t] = (t * 37) % 1500;
-            s.cycle[(size_t) t] = t % 5 == 0 ? 3 + t % 13 : 0;
-        }
-        for (int b = 0; b < maxBlocks; ++b)
-        {
-            auto& page = s.pageForWrite (b);
-            for (int t = 0; t < maxTracks; ++t)
-                for (int k = 0; k < stepsPerBlock; ++k)
-                {
-                    auto& step = page[(size_t) t][(size_t) k];
-                    step.on = true;
-                    step.vel = (uint8_t) (20 + (t * 7 + k * 13 + b) % 108);
-                    step.repeat = (uint8_t) (1 + (t + k) % 4);
-                    step.chance = (uint8_t) ((t + k) % 3 == 0 ? 60 : 100);
-                }
-        }
+        testing::fillEveryStep (s, 1500);
     }
 
     // A two-second stereo drum loop stand-in: four decaying bursts.
