@@ -1,3 +1,4 @@
+#include "../tests/support/RecordingLink.h"
 #include "core/Processor.h"
 #include "editing/EditSession.h"
 
@@ -7,15 +8,7 @@ namespace
 {
 using namespace quarn;
 
-struct QuietLink : SurfaceLink
-{
-    void refresh() override {}
-    void revealRow (int) override {}
-    void revealPosition (int) override {}
-    void audition (int) override {}
-    void showAudioStatus (const juce::String&) override {}
-    void openEuclideanDialog (const MenuTicket&, int, int) override {}
-};
+using QuietLink = quarn::testing::NullLink;
 
 std::shared_ptr<const Bank> oneSoundBank()
 {
