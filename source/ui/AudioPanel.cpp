@@ -4,6 +4,7 @@
 #include "clips/RegionEdits.h"
 #include "core/ParameterLayout.h"
 #include "core/Processor.h"
+#include "editing/Audition.h"
 #include "ui/ClipMenu.h"
 
 namespace quarn
@@ -166,10 +167,7 @@ void AudioPanel::toggleAudition()
 {
     if (! hasMedia())
         return;
-    if (processor.display().clipDisplayTrack.load() == model.track)
-        processor.requestClipStop();
-    else
-        processor.audition (model.track, 60, 127);
+    pressAudition (processor, model.track);
 }
 
 void AudioPanel::regionCommand (const std::function<void (AudioRegion&)>& change)
