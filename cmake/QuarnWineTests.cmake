@@ -104,3 +104,15 @@ add_test(NAME render.host-windows-matches-linux
                     "${CMAKE_SOURCE_DIR}/scripts/compare-renders")
 set_tests_properties(render.host-windows-matches-linux PROPERTIES
     FIXTURES_REQUIRED wine_host_render SKIP_RETURN_CODE 77 TIMEOUT 300)
+
+# The stand-alone app's real window under Wine, with a window manager as on
+# a desktop (tools/with-window-manager): the editor is sized to 1024 x 640,
+# 1280 x 800 and 1920 x 1200 and pictured in the Steps view each time; it
+# must take each size and show the same steps at every size. The pictures
+# are kept in wine/pictures; docs/windows.md has the full set's command.
+add_test(NAME wine.window.steps
+         COMMAND "${CMAKE_SOURCE_DIR}/tools/with-window-manager" --screen 2000x1300
+                 /usr/bin/python3 "${CMAKE_SOURCE_DIR}/tests/e2e/window_pictures.py"
+                 --app wine --app "${QUARN_WINE_STANDALONE}" --out "${CMAKE_BINARY_DIR}/wine/pictures"
+                 --name windows --views steps --check --keep-home)
+quarn_wine_test(wine.window.steps TIMEOUT 600 SKIP_RETURN_CODE 77)

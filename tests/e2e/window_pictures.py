@@ -24,7 +24,6 @@ import time
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
 import xsession  # noqa: E402
-from xsession import wait_until  # noqa: E402
 
 VIEWS = ("steps", "midi", "pad", "audio", "browser", "about", "save-dialog")
 VIEW_BUTTONS = {"steps": (252, 103), "midi": (302, 103), "pad": (347, 103), "audio": (397, 103)}
@@ -40,15 +39,14 @@ REGIONS = {
 }
 
 
-def window_of(process_name_hint, timeout=60.0):
+def window_of(timeout=60.0):
     def found():
         try:
-            ids = xsession.xdotool("search", "--onlyvisible", "--name", "^Quarn Lab$").split()
+            return xsession.xdotool("search", "--onlyvisible", "--name", "^Quarn Lab$").split()
         except subprocess.CalledProcessError:
-            ids = []
-        return ids
+            return []
 
-    ids = wait_until(found, timeout, 0.5)
+    ids = xsession.wait_until(found, timeout, 0.5)
     if not ids:
         raise RuntimeError("no window named Quarn Lab")
     return ids[-1]
@@ -76,13 +74,14 @@ class Pictures:
         self.failures.append(what)
 
     def size_editor(self, width, height):
-        """Resizes the window so that the editor inside it is width x height."""
-        window = window_of("Quarn Lab")
+        """Resizes the window (as the window manager does for a user) so that
+        the editor inside it is width x height. Wine does not follow an outside
+        resize: there the screen's size decides the editor's first size."""
         for _ in range(3):
             rect = self.session.wait_for_editor()
             if rect[2] == width and rect[3] == height:
-                self.rect = rect
-                return rect
+                break
+            window = window_of()
             _, _, ww, wh = geometry(window)
             xsession.xdotool("windowsize", window, ww + width - rect[2], wh + height - rect[3])
             time.sleep(1.5)

@@ -1,7 +1,5 @@
 #include "HostEditorWindow.h"
 
-#include "core/Realtime.h"
-
 #include <juce_gui_extra/juce_gui_extra.h>
 
 #include <chrono>
@@ -37,8 +35,10 @@ void BlockThread::run()
     }
 }
 
-// The part a real-time sanitizer watches: nothing here may allocate, lock or wait.
-void BlockThread::block() QUARN_NONBLOCKING
+// Not marked nonblocking itself: JUCE's host side sets up its bus buffers on
+// the first block. The plug-in's processBlock carries the mark, so a
+// real-time sanitizer build watches everything the plug-in does here.
+void BlockThread::block()
 {
     buffer.clear();
     midi.clear();
