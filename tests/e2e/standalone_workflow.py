@@ -47,6 +47,12 @@ LIT = 120  # any track colour has a channel above this; unlit cells stay far bel
 SEARCH = "hardcore one bar"
 
 
+def window_geometry(window):
+    out = xsession.xdotool("getwindowgeometry", "--shell", window)
+    values = dict(line.split("=", 1) for line in out.split() if "=" in line)
+    return int(values["X"]), int(values["Y"]), int(values["WIDTH"]), int(values["HEIGHT"])
+
+
 class StepFailed(Exception):
     pass
 
@@ -315,15 +321,30 @@ class Workflow:
         self.saved_image = self.look("before-save")
         self.s.click(*self.file_button(), settle=0.6)
         self.s.key("Down", "Return", settle=1.0)
-        check(self.wait_for_window("Save Quarn Lab preset"), "the save dialog opens")
-        self.s.key("ctrl+a")
-        self.s.type(self.preset_name)
-        self.s.key("Return", settle=1.0)
+        dialog = self.wait_for_window("Save Quarn Lab preset")
+        check(dialog, "the save dialog opens")
+        self.type_file_name(dialog[-1], self.preset_name)
         path = os.path.join(self.presets_folder(), self.preset_name + ".quarn")
         check(wait_until(lambda: os.path.isfile(path), 10), "the preset is written: " + path)
         time.sleep(0.5)
         self.check_state(quarnstate.read_preset(path), "the preset")
         self.preset_path = path
+
+    def type_file_name(self, dialog, name):
+        """Clicks the dialog's file name box (JUCE's own file dialog: the box
+        runs along its foot, above the buttons) and types the name."""
+        x, y, w, h = window_geometry(dialog)
+        xsession.xdotool("mousemove", x + w // 2, y + h - 63)
+        time.sleep(0.1)
+        xsession.xdotool("click", 1)
+        time.sleep(0.3)
+        self.s.key("ctrl+a")
+        self.s.type(name)
+        # Then the dialog's right-hand button ("Save" or "Open").
+        xsession.xdotool("mousemove", x + w - 56, y + h - 23)
+        time.sleep(0.1)
+        xsession.xdotool("click", 1)
+        time.sleep(1.0)
 
     def check_state(self, state, what):
         check(state.program >= 13, "%s holds a groove: program %d" % (what, state.program))
@@ -340,10 +361,9 @@ class Workflow:
         check(self.region(changed, rows).fraction_differing(self.region(self.saved_image, rows)) > 0.02, "\">\" loads another pattern")
         self.s.click(*self.file_button(), settle=0.6)
         self.s.key("Down", "Down", "Return", settle=1.0)
-        check(self.wait_for_window("Open Quarn Lab preset"), "the open dialog opens")
-        self.s.key("ctrl+a")
-        self.s.type(self.preset_path)
-        self.s.key("Return", settle=1.5)
+        dialog = self.wait_for_window("Open Quarn Lab preset")
+        check(dialog, "the open dialog opens")
+        self.type_file_name(dialog[-1], os.path.basename(self.preset_path))
         image = self.look("reopened")
         differs = self.region(image, rows).fraction_differing(self.region(self.saved_image, rows))
         check(differs < 0.02, "the grid shows the saved pattern again (%.1f%% differs)" % (100 * differs))

@@ -10,6 +10,5 @@ endif()
 add_test(NAME e2e.standalone-workflow
          COMMAND "${CMAKE_SOURCE_DIR}/tools/with-window-manager" --screen 1320x896
                  "${Python3_EXECUTABLE}" "${CMAKE_SOURCE_DIR}/tests/e2e/standalone_workflow.py"
-                 --app "${QUARN_STANDALONE}" --out "${CMAKE_BINARY_DIR}/e2e-workflow"
-                 --skip "undo and redo" --skip "save a preset" --skip "change the pattern and open the preset")
+                 --app "${QUARN_STANDALONE}" --out "${CMAKE_BINARY_DIR}/e2e-workflow")
 set_tests_properties(e2e.standalone-workflow PROPERTIES TIMEOUT 600 SKIP_RETURN_CODE 77)
