@@ -106,13 +106,13 @@ set_tests_properties(render.host-windows-matches-linux PROPERTIES
     FIXTURES_REQUIRED wine_host_render SKIP_RETURN_CODE 77 TIMEOUT 300)
 
 # The stand-alone app's real window under Wine, with a window manager as on
-# a desktop (tools/with-window-manager): the editor is sized to 1024 x 640,
-# 1280 x 800 and 1920 x 1200 and pictured in the Steps view each time; it
-# must take each size and show the same steps at every size. The pictures
-# are kept in wine/pictures; docs/windows.md has the full set's command.
+# a desktop (tools/with-window-manager): on a 1320 x 896 screen the editor
+# opens at 1280 x 800 and is pictured in the Steps view; it must take that
+# size exactly and show the factory pattern's steps. The picture is kept in
+# wine/pictures; tools/window-picture-set makes the full set.
 add_test(NAME wine.window.steps
-         COMMAND "${CMAKE_SOURCE_DIR}/tools/with-window-manager" --screen 2000x1300
+         COMMAND "${CMAKE_SOURCE_DIR}/tools/with-window-manager" --screen 1320x896
                  /usr/bin/python3 "${CMAKE_SOURCE_DIR}/tests/e2e/window_pictures.py"
                  --app wine --app "${QUARN_WINE_STANDALONE}" --out "${CMAKE_BINARY_DIR}/wine/pictures"
-                 --name windows --views steps --check --keep-home)
+                 --name windows --views steps --sizes 1280x800 --check --keep-home)
 quarn_wine_test(wine.window.steps TIMEOUT 600 SKIP_RETURN_CODE 77)

@@ -204,7 +204,7 @@ def load(path):
 
 def main():
     parser = argparse.ArgumentParser(description=__doc__, formatter_class=argparse.RawDescriptionHelpFormatter)
-    parser.add_argument("--app", action="append", required=True, help="the command (repeat for its arguments)")
+    parser.add_argument("--app", action="append", default=[], help="the command (repeat for its arguments)")
     parser.add_argument("--out", required=True)
     parser.add_argument("--name", required=True, help="first part of the picture names (linux, windows)")
     parser.add_argument("--views", default=",".join(VIEWS))
@@ -212,6 +212,7 @@ def main():
     parser.add_argument("--check", action="store_true")
     parser.add_argument("--compare", nargs=2, metavar=("DIR", "NAME"), help="compare with DIR's NAME-* pictures")
     parser.add_argument("--keep-home", action="store_true", help="keep HOME (Wine's prefix is set by WINEPREFIX)")
+    parser.add_argument("--compare-only", action="store_true", help="only compare existing pictures (--compare)")
     parser.add_argument("--timeout", type=float, default=120.0)
     args = parser.parse_args()
     args.views = [v for v in args.views.split(",") if v]
@@ -220,7 +221,7 @@ def main():
         if subprocess.run(["sh", "-c", "command -v " + tool], capture_output=True).returncode != 0:
             print("%s is missing; skipped" % tool)
             return 77
-    ok = Pictures(args).run()
+    ok = args.compare_only or Pictures(args).run()
     if args.compare:
         compare(args.out, args.name, args.compare[0], args.compare[1])
     return 0 if ok else 1
