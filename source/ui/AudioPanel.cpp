@@ -2,9 +2,9 @@
 
 #include "clips/ClipMedia.h"
 #include "clips/RegionEdits.h"
-#include "core/ParameterLayout.h"
 #include "core/Processor.h"
 #include "editing/Audition.h"
+#include "engine/ParameterCache.h"
 #include "ui/ClipMenu.h"
 
 namespace quarn
@@ -142,8 +142,7 @@ clipView::PlayState AudioPanel::playState() const
     play.transportPosition = processor.display().displayPosition.load();
     play.tempo = processor.display().displayTempo.load();
     if (model.track >= 0 && model.track < maxTracks)
-        if (auto* tune = processor.getState().getRawParameterValue (params::trackId ("tune", model.track + 1)))
-            play.tune = tune->load();
+        play.tune = ParameterCache::read (processor.parameterValues().tune[(size_t) model.track]);
     return play;
 }
 
