@@ -7,6 +7,7 @@
 #include "editing/EditSession.h"
 #include "support/FixtureBank.h"
 #include "support/RecordingLink.h"
+#include "support/SoundPattern.h"
 
 #include <gtest/gtest.h>
 
@@ -33,13 +34,7 @@ struct Editing : ::testing::Test
     // An empty pattern of `tracks` sound tracks (lanes 1, 2, ...) and `length` steps.
     void makePattern (int tracks, int length)
     {
-        processor.edit ([=] (Sequence& s) {
-            clearToEmptyPattern (s);
-            s.tracks = tracks;
-            for (int t = 0; t < tracks; ++t)
-                s.lanes[(size_t) t] = 1 + t % 6;
-            setPatternLength (s, length);
-        });
+        processor.edit ([=] (Sequence& s) { makeSoundPattern (s, tracks, length, 1, 6); });
         session.setSelectedTrack (0);
         session.setSelectedStep (0);
     }

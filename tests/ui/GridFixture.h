@@ -6,6 +6,7 @@
 #include "document/EmptyPattern.h"
 #include "document/PatternLength.h"
 #include "support/FixtureBank.h"
+#include "support/SoundPattern.h"
 #include "ui/StepGrid.h"
 
 #include <gtest/gtest.h>
@@ -97,13 +98,7 @@ struct Grid : ::testing::Test
     // An empty pattern of sound tracks (sounds 1, 2, 3, ...) and steps.
     void makePattern (int tracks, int length)
     {
-        processor.edit ([=] (Sequence& s) {
-            clearToEmptyPattern (s);
-            s.tracks = tracks;
-            for (int t = 0; t < tracks; ++t)
-                s.lanes[(size_t) t] = 1 + t % 3;
-            setPatternLength (s, length);
-        });
+        processor.edit ([=] (Sequence& s) { makeSoundPattern (s, tracks, length, 1, 3); });
         refresh();
     }
 

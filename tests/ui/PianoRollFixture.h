@@ -51,13 +51,7 @@ struct PianoRollFixture : ::testing::Test
 
     void makePattern (int tracks, int length)
     {
-        processor.edit ([=] (Sequence& s) {
-            clearToEmptyPattern (s);
-            s.tracks = tracks;
-            for (int t = 0; t < tracks; ++t)
-                s.lanes[(size_t) t] = 1 + t % 6;
-            setPatternLength (s, length);
-        });
+        processor.edit ([=] (Sequence& s) { makeSoundPattern (s, tracks, length, 1, 6); });
         session.setSelectedTrack (0);
         session.setSelectedStep (0);
         session.setView (EditSession::View::midi);

@@ -3,6 +3,7 @@
 #include "core/Processor.h"
 #include "document/EmptyPattern.h"
 #include "document/PatternLength.h"
+#include "support/SoundPattern.h"
 #include "ui/Surface.h"
 
 #include <gtest/gtest.h>
@@ -21,13 +22,7 @@ struct SurfaceTest : ::testing::Test
     // `tracks` sound tracks of `length` steps, nothing else.
     void makePattern (int tracks, int length)
     {
-        processor.edit ([=] (Sequence& s) {
-            clearToEmptyPattern (s);
-            s.tracks = tracks;
-            for (int t = 0; t < tracks; ++t)
-                s.lanes[(size_t) t] = t;
-            setPatternLength (s, length);
-        });
+        processor.edit ([=] (Sequence& s) { makeSoundPattern (s, tracks, length, 0, maxTracks); });
         session().refresh();
     }
 
