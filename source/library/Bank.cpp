@@ -2,11 +2,25 @@
 
 namespace quarn
 {
+const std::map<juce::String, juce::String>& soundAliases()
+{
+    static const std::map<juce::String, juce::String> table {
+#include "library/SoundAliasTable.inc"
+    };
+    return table;
+}
+
 int32_t Bank::find (const juce::String& name) const
 {
-    // Documents and kits saved before the sound was renamed still find it.
-    const auto& key = name == "TR-606 Mod Bass 01" ? juce::String ("TR-606 Mod Siren Sweep") : name;
-    const auto it = byName.find (key);
+    auto it = byName.find (name);
+    if (it == byName.end())
+    {
+        // Documents, kits and grooves saved before a sound was renamed, re-filed
+        // or left out still find it, or the sound that replaced it.
+        const auto& aliases = soundAliases();
+        if (const auto alias = aliases.find (name); alias != aliases.end())
+            it = byName.find (alias->second);
+    }
     return it == byName.end() ? -1 : it->second;
 }
 

@@ -36,6 +36,10 @@ struct Bank
 // holder lets go.
 std::shared_ptr<const Bank> acquireBank();
 
+// Every sound name that shipped once and no longer exists, to the name of the
+// sound it resolves to now.
+const std::map<juce::String, juce::String>& soundAliases();
+
 const juce::StringArray& familyNames();
 const juce::StringArray& sourceNames();
 } // namespace quarn

@@ -99,6 +99,45 @@ def condition(x, head_db=-45.0, tail_db=-60.0, fade_ms=12.0, max_len=MAX_SAMPLES
     return x
 
 
+def level_before_fade(x):
+    """Peak level in dB below the take's peak of the stretch (30 ms, an eighth of
+    the take at most) that ends where the closing fade of `condition` begins;
+    the measuring tool's cut-tail check reads the stored files the same way.
+    Takes of the minimum length are clicks padded up to it: not judged (-200)."""
+    x = np.asarray(x, dtype=np.float64)
+    end = len(x)
+    peak = np.max(np.abs(x)) if end else 0.0
+    if peak <= 0 or end <= MIN_SAMPLES:
+        return -200.0
+    fade = int(RATE * 0.25) if end >= MAX_SAMPLES - 1 else min(end // 4, int(RATE * 0.012))
+    stop = end - fade
+    begin = max(0, stop - min(int(RATE * 0.03), end // 8))
+    level = np.max(np.abs(x[begin:stop])) if stop > begin else 0.0
+    return 20 * np.log10(level / peak) if level > 0 else -200.0
+
+
+CUT_TAIL_DB = -30.0
+
+
+def natural_fade(x):
+    """A take whose source stops while it still rings (above CUT_TAIL_DB just
+    before the closing fade) gets an exponential fade to -80 dB over its last
+    half (at most 0.25 s; 1 s for takes cut at the 7 s limit), as if it had
+    died away; every other take is returned unchanged."""
+    if level_before_fade(x) <= CUT_TAIL_DB - 1.0:   # a margin for the 16-bit files
+        return x
+    x = np.array(x, dtype=np.float64)
+    end = len(x)
+    n = RATE if len(x) >= MAX_SAMPLES - 1 else min(end // 2, int(RATE * 0.25))
+    if n > 1:
+        x[end - n:end] *= 10 ** (-80.0 / 20 * np.arange(n) / n)
+    # the fade leaves a little DC where the waveform was lopsided: take it out
+    # as `condition` does, with a window that is zero at both ends
+    w = np.hanning(len(x))
+    x -= x.sum() / w.sum() * w
+    return x
+
+
 def level(xs, peak=PEAK):
     """Scale a group of buffers (layers or alternates of one sound) by one gain so
     the loudest peaks at `peak`; keeps their relative levels."""

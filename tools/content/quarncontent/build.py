@@ -10,7 +10,7 @@ import zipfile
 
 import numpy as np
 
-from . import audio, sources, families as F, design, original, credits
+from . import audio, sources, families as F, design, original, credits, corrections
 
 warnings.filterwarnings('ignore')
 
@@ -188,6 +188,7 @@ def main(argv):
     ap = argparse.ArgumentParser(prog='build-library')
     ap.add_argument('--out', required=True, help='resources folder')
     ap.add_argument('--credits', required=True, help='credits file to write')
+    ap.add_argument('--aliases', help='C++ alias table to write (source/library/SoundAliasTable.inc)')
     ap.add_argument('--jobs', type=int, default=max(1, os.cpu_count() or 1))
     ap.add_argument('--check-design', action='store_true',
                     help='re-render the design sounds and compare with the committed sha256 values')
@@ -208,6 +209,24 @@ def main(argv):
 
     designed = design.render_all(a.jobs, kept, log)
     unique_names(designed, taken)
+
+    # The measured corrections, after every sound is rendered so no other
+    # sound changes with them; then tails cut in their sources fade out.
+    acoustic = corrections.apply(acoustic)
+    expansion = corrections.apply(expansion)
+    designed = corrections.apply(designed)
+    names = original.names() + [c['name'] for c in acoustic + expansion + designed]
+    faults = corrections.check(names)
+    if len(set(names)) != len(names):
+        faults.append('a corrected name is used twice')
+    if faults:
+        for f in faults:
+            log('corrections: ' + f)
+        return 1
+    for c in acoustic + expansion:
+        c['buffers'] = [audio.natural_fade(b) for b in c['buffers']]
+    for d in designed:
+        d['buffer'] = audio.natural_fade(d['buffer'])
 
     # encode every buffer
     jobs_list = []
@@ -298,6 +317,8 @@ def main(argv):
     for name in sorted(archives):
         zip_bytes += write_zip(os.path.join(a.out, name), archives[name])
     write_text(a.credits, credits.render(docs))
+    if a.aliases:
+        write_text(a.aliases, corrections.cxx_table())
 
     # report
     fam = collections.Counter()

@@ -572,7 +572,7 @@ def check(resources, jobs, log):
     kept = build.select(cands, build.load_takes(cands, jobs), log)
     designed = render_all(jobs, kept, log)
     with multiprocessing.Pool(jobs) as pool:
-        flacs = pool.map(build._encode, [d['buffer'] for d in designed])
+        flacs = pool.map(build._encode, [audio.natural_fade(d['buffer']) for d in designed])
     fresh = {}
     for d, fl in zip(designed, flacs):
         fresh.setdefault(d['recipe'], []).append(audio.sha256(fl))
