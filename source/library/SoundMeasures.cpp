@@ -92,7 +92,7 @@ double levelBeforeFinalFade (const std::vector<float>& samples, double rate)
     // The pipeline closes every take with a 12 ms fade (a quarter of the take
     // at most), and takes it had to shorten to 7 s with a 250 ms one.
     const size_t fade = end >= (size_t) (7.0 * rate) - 1 ? (size_t) (0.25 * rate)
-                                                          : std::min (end / 4, (size_t) (0.012 * rate));
+                                                         : std::min (end / 4, (size_t) (0.012 * rate));
     const size_t stop = end - fade;
     const size_t window = std::min ((size_t) (0.03 * rate), end / 8);
     const size_t begin = stop > window ? stop - window : 0;
@@ -198,8 +198,7 @@ FamilyVerdict judgeFamily (int family, const Spectrum& s)
             if (s.lowShare > 0.5)
                 return { false, "a bell with most of its power below 150 Hz" };
             break;
-        default:
-            break; // toms, hand drums, tuned percussion, FX and basses come in every size
+        default: break; // toms, hand drums, tuned percussion, FX and basses come in every size
     }
     return {};
 }

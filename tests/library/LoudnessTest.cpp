@@ -13,7 +13,8 @@ juce::AudioBuffer<float> sine (double hz, double amplitude, double seconds, doub
     juce::AudioBuffer<float> out (channels, (int) (seconds * rate));
     for (int c = 0; c < channels; ++c)
         for (int i = 0; i < out.getNumSamples(); ++i)
-            out.setSample (c, i, (float) (amplitude * std::sin (2.0 * juce::MathConstants<double>::pi * hz * i / rate)));
+            out.setSample (c, i,
+                           (float) (amplitude * std::sin (2.0 * juce::MathConstants<double>::pi * hz * i / rate)));
     return out;
 }
 

@@ -16,7 +16,8 @@ std::vector<float> decayingSine (double hz, double seconds, double decayPerSecon
 {
     std::vector<float> x ((size_t) silentLead, 0.0f);
     for (int i = 0; i < (int) (seconds * rate); ++i)
-        x.push_back ((float) (0.9 * std::exp (-decayPerSecond * i / rate) * std::sin (2.0 * juce::MathConstants<double>::pi * hz * i / rate)));
+        x.push_back ((float) (0.9 * std::exp (-decayPerSecond * i / rate)
+                              * std::sin (2.0 * juce::MathConstants<double>::pi * hz * i / rate)));
     return x;
 }
 
@@ -36,7 +37,8 @@ void closeWithFade (std::vector<float>& x)
 {
     const size_t n = 384;
     for (size_t i = 0; i < n; ++i)
-        x[x.size() - n + i] *= (float) std::pow (std::cos (juce::MathConstants<double>::pi / 2 * (double) i / (double) n), 2.0);
+        x[x.size() - n + i] *= (float) std::pow (
+            std::cos (juce::MathConstants<double>::pi / 2 * (double) i / (double) n), 2.0);
 }
 
 TEST (SoundMeasures, SpectrumPlacesABassToneLowAndNoiseHigh)
@@ -106,23 +108,23 @@ TEST (SoundMeasures, FamilyRulesCatchTheMisFiledKindsAndPassTheRightOnes)
         bool plausible;
     };
     const Case cases[] = {
-        { 0, { 60.0, 0.99, 0.0 }, true },     // a kick
-        { 0, { 366.0, 0.16, 0.0 }, false },   // a tom filed as a kick
-        { 1, { 2100.0, 0.66, 0.23 }, true },  // an acoustic snare with a big body
-        { 1, { 230.0, 0.02, 0.01 }, true },   // an analogue snare's tone
-        { 1, { 130.0, 0.94, 0.0 }, false },   // a 130 Hz tone filed as a snare
-        { 6, { 150.0, 0.97, 0.0 }, false },   // a thump filed as a clap
-        { 2, { 8000.0, 0.0, 0.8 }, true },    // a hat
-        { 2, { 80.0, 0.99, 0.0 }, false },    // a kick filed as a hat
-        { 2, { 330.0, 0.01, 0.0 }, false },   // a mid perc filed as a hat
-        { 2, { 2400.0, 0.53, 0.19 }, true },  // a pedal hat with its thud
-        { 5, { 35.0, 1.0, 0.0 }, false },     // a wobble filed as a cymbal
-        { 5, { 450.0, 0.01, 0.0 }, false },   // a bell filed as a cymbal
-        { 5, { 800.0, 0.0, 0.0 }, true },     // a metal hit
-        { 9, { 67.0, 0.99, 0.0 }, false },    // a bass buzz filed as a cowbell
-        { 9, { 760.0, 0.0, 0.0 }, true },     // a cowbell
-        { 4, { 60.0, 0.99, 0.0 }, true },     // toms span every size
-        { 12, { 9000.0, 0.0, 0.9 }, true },   // so does FX
+        { 0, { 60.0, 0.99, 0.0 }, true },    // a kick
+        { 0, { 366.0, 0.16, 0.0 }, false },  // a tom filed as a kick
+        { 1, { 2100.0, 0.66, 0.23 }, true }, // an acoustic snare with a big body
+        { 1, { 230.0, 0.02, 0.01 }, true },  // an analogue snare's tone
+        { 1, { 130.0, 0.94, 0.0 }, false },  // a 130 Hz tone filed as a snare
+        { 6, { 150.0, 0.97, 0.0 }, false },  // a thump filed as a clap
+        { 2, { 8000.0, 0.0, 0.8 }, true },   // a hat
+        { 2, { 80.0, 0.99, 0.0 }, false },   // a kick filed as a hat
+        { 2, { 330.0, 0.01, 0.0 }, false },  // a mid perc filed as a hat
+        { 2, { 2400.0, 0.53, 0.19 }, true }, // a pedal hat with its thud
+        { 5, { 35.0, 1.0, 0.0 }, false },    // a wobble filed as a cymbal
+        { 5, { 450.0, 0.01, 0.0 }, false },  // a bell filed as a cymbal
+        { 5, { 800.0, 0.0, 0.0 }, true },    // a metal hit
+        { 9, { 67.0, 0.99, 0.0 }, false },   // a bass buzz filed as a cowbell
+        { 9, { 760.0, 0.0, 0.0 }, true },    // a cowbell
+        { 4, { 60.0, 0.99, 0.0 }, true },    // toms span every size
+        { 12, { 9000.0, 0.0, 0.9 }, true },  // so does FX
     };
     for (auto& c : cases)
         EXPECT_EQ (judgeFamily (c.family, c.spectrum).plausible, c.plausible)

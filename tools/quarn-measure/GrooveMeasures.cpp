@@ -72,7 +72,9 @@ namespace
             if (peak <= 1.0e-6f)
                 continue;
             int onset = from;
-            while (onset < to && std::max (std::abs (solo.getSample (0, onset)), std::abs (solo.getSample (1, onset))) < 0.25f * peak)
+            while (onset < to
+                   && std::max (std::abs (solo.getSample (0, onset)), std::abs (solo.getSample (1, onset)))
+                          < 0.25f * peak)
                 ++onset;
             hits.push_back (windowLoudness (weighted, onset, window));
         }
@@ -94,7 +96,10 @@ namespace
         return slots > 0 && 3 * hits >= slots;
     }
 
-    juce::String lu (double value) { return value <= -199.0 ? juce::String ("-") : juce::String (value, 1); }
+    juce::String lu (double value)
+    {
+        return value <= -199.0 ? juce::String ("-") : juce::String (value, 1);
+    }
 } // namespace
 
 int reportGrooves (std::ostream& out, int shard, int shards)

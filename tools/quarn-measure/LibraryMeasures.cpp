@@ -23,7 +23,10 @@ namespace
         return sound.layers ? sound.samples.back() : sound.samples.front();
     }
 
-    const char* yesNo (bool b) { return b ? "yes" : "no"; }
+    const char* yesNo (bool b)
+    {
+        return b ? "yes" : "no";
+    }
 } // namespace
 
 int reportLibrary (std::ostream& out)
@@ -47,8 +50,8 @@ int reportLibrary (std::ostream& out)
             byHash[contentHash (buffer)].push_back ((int) p);
         out << p << '\t' << sound.name << '\t' << familyNames()[sound.family] << '\t'
             << juce::String (spectrum.centroidHz, 0) << '\t' << juce::String (spectrum.lowShare, 3) << '\t'
-            << juce::String (spectrum.highShare, 3) << '\t' << juce::String (tail, 1) << '\t' << yesNo (cutTail)
-            << '\t' << yesNo (verdict.plausible) << '\t' << verdict.reason << '\n';
+            << juce::String (spectrum.highShare, 3) << '\t' << juce::String (tail, 1) << '\t' << yesNo (cutTail) << '\t'
+            << yesNo (verdict.plausible) << '\t' << verdict.reason << '\n';
     }
     int duplicates = 0;
     out << "\nexact duplicates (same samples)\n";
