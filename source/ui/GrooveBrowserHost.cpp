@@ -54,13 +54,12 @@ void GrooveBrowserHost::open()
     if (browser == nullptr)
         create();
     surface.setEnabled (false);
-    const int program = processor.snapshot().program;
-    browser->openBrowser (program, anySoundTrack());
+    const auto pattern = processor.snapshot();
+    browser->openBrowser (pattern.program, anySoundTrack (pattern));
 }
 
-bool GrooveBrowserHost::anySoundTrack()
+bool GrooveBrowserHost::anySoundTrack (const Sequence& pattern)
 {
-    const auto pattern = processor.snapshot();
     for (int t = 0; t < pattern.tracks; ++t)
         if (pattern.regions[(size_t) t] == nullptr)
             return true;

@@ -11,6 +11,7 @@ namespace quarn
 class EditSession;
 class GrooveBrowser;
 class Processor;
+struct Sequence;
 
 // The editor's side of the groove browser: it creates the browser on the
 // first browse and keeps it (with its filters) for the editor's life, lays it
@@ -41,7 +42,7 @@ private:
     void create();
     void closed();
     void load (int program, bool rhythmOnly);
-    bool anySoundTrack();
+    static bool anySoundTrack (const Sequence& pattern);
 
     Processor& processor;
     juce::Component& editor;
