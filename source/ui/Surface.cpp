@@ -73,24 +73,24 @@ void Surface::buildControls()
     knobs.addTo (*this);
 }
 
+namespace
+{
+    // A click that runs a hook the Editor or the menus fill in later, once it is set.
+    std::function<void()> runHook (const std::function<void()>& hook)
+    {
+        return [&hook] {
+            if (hook)
+                hook();
+        };
+    }
+} // namespace
+
 void Surface::connectHeader()
 {
-    header.browse.onClick = [this] {
-        if (onBrowse)
-            onBrowse();
-    };
-    header.about.onClick = [this] {
-        if (aboutCallback)
-            aboutCallback();
-    };
-    header.file.onClick = [this] {
-        if (menus.file)
-            menus.file();
-    };
-    header.sync.onClick = [this] {
-        if (menus.clock)
-            menus.clock();
-    };
+    header.browse.onClick = runHook (onBrowse);
+    header.about.onClick = runHook (aboutCallback);
+    header.file.onClick = runHook (menus.file);
+    header.sync.onClick = runHook (menus.clock);
     header.bankCombo.onChange = [this] {
         const int bank = header.bankCombo.getSelectedId() - 1;
         const auto& catalogue = programCatalogue();
@@ -158,14 +158,8 @@ void Surface::connectTabs()
         }
     };
     tabs.chain.onClick = [this] { editing.toggleLoopBlock(); };
-    tabs.edit.onClick = [this] {
-        if (menus.edit)
-            menus.edit();
-    };
-    tabs.dragMidi.onClick = [this] {
-        if (menus.dragMidi)
-            menus.dragMidi();
-    };
+    tabs.edit.onClick = runHook (menus.edit);
+    tabs.dragMidi.onClick = runHook (menus.dragMidi);
 }
 
 void Surface::connectKnobsAndBottom()
