@@ -343,7 +343,7 @@ juce::String StepGrid::statusText() const
     {
         if (drop.replace)
             return "Replace sound on track " + juce::String (drop.target + 1);
-        if (dropKind == 2)
+        if (dropKind == DropKind::row)
             return "Move to slot " + juce::String (grid::moveSlotNumber (dragFromTrack, drop.target));
         return "Insert at slot " + juce::String (drop.target + 1);
     }

@@ -30,6 +30,13 @@ class StepGrid : public juce::Component,
                  public juce::Timer
 {
 public:
+    // What is being dragged over the grid: a sound from the library or a track's row.
+    enum class DropKind
+    {
+        none,
+        sound,
+        row,
+    };
     enum class DragMode
     {
         none,
@@ -177,7 +184,7 @@ private:
     juce::Point<int> toScreen (juce::Point<int> p) const;
 
     // StepGridDrops.cpp: row and sound targets, auto-scroll
-    void setDrop (int kind, grid::DropTarget target);
+    void setDrop (DropKind kind, grid::DropTarget target);
     void clearDrop();
     void dragRow (juce::Point<int> p);
     grid::DropTarget targetFor (juce::Point<int> p) const;
@@ -211,7 +218,7 @@ private:
     int anchorVelocity = 100;
     DragMode mode = DragMode::none;
     bool headerFocus = false;
-    int dropKind = 0; // 0 none, 1 library sound, 2 track row
+    DropKind dropKind = DropKind::none;
     grid::DropTarget drop;
     int seenVersion = 0, versionAtPress = 0;
     std::array<int, grid::rowSlots> rowTracks;

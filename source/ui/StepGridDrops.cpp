@@ -12,7 +12,7 @@ namespace
     constexpr int bottomZoneStart = 401, bottomZoneEnd = 415;
 } // namespace
 
-void StepGrid::setDrop (int kind, grid::DropTarget target)
+void StepGrid::setDrop (DropKind kind, grid::DropTarget target)
 {
     if (kind == dropKind && target == drop)
         return;
@@ -24,12 +24,12 @@ void StepGrid::setDrop (int kind, grid::DropTarget target)
 void StepGrid::clearDrop()
 {
     stopTimer();
-    setDrop (0, {});
+    setDrop (DropKind::none, {});
 }
 
 grid::DropTarget StepGrid::targetFor (juce::Point<int> p) const
 {
-    if (dropKind == 2)
+    if (dropKind == DropKind::row)
     {
         // A row index from before another edit landed would move the wrong track.
         if (processor.getVersion() != versionAtPress)
@@ -42,8 +42,8 @@ grid::DropTarget StepGrid::targetFor (juce::Point<int> p) const
 void StepGrid::dragRow (juce::Point<int> p)
 {
     lastDragPoint = p;
-    dropKind = 2;
-    setDrop (2, targetFor (p));
+    dropKind = DropKind::row;
+    setDrop (DropKind::row, targetFor (p));
     updateAutoScroll (p);
 }
 
@@ -69,7 +69,7 @@ void StepGrid::timerCallback()
 
 void StepGrid::autoScrollTick()
 {
-    const bool dragging = mode == DragMode::rowDrag || dropKind == 1;
+    const bool dragging = mode == DragMode::rowDrag || dropKind == DropKind::sound;
     // The pointer may have left the edge zone without a move reaching us.
     if (! dragging || ! isVisible() || ! inAutoScrollZone (lastDragPoint))
     {
@@ -105,8 +105,8 @@ void StepGrid::itemDragEnter (const SourceDetails& details)
 void StepGrid::itemDragMove (const SourceDetails& details)
 {
     lastDragPoint = details.localPosition;
-    dropKind = 1;
-    setDrop (1, targetFor (lastDragPoint));
+    dropKind = DropKind::sound;
+    setDrop (DropKind::sound, targetFor (lastDragPoint));
     updateAutoScroll (lastDragPoint);
 }
 
@@ -118,7 +118,7 @@ void StepGrid::itemDragExit (const SourceDetails&)
 void StepGrid::itemDropped (const SourceDetails& details)
 {
     const int sound = soundOf (details);
-    dropKind = 1;
+    dropKind = DropKind::sound;
     const auto target = targetFor (details.localPosition);
     clearDrop();
     if (target.target < 0 || ! isInterestedInDragSource (details))
