@@ -5,7 +5,9 @@
 #include "core/ParameterLayout.h"
 #include "engine/mix/TailLength.h"
 #include "library/Programs.h"
-#include "ui/Editor.h"
+#if QUARN_WITH_EDITOR
+    #include "ui/Editor.h"
+#endif
 
 #include <algorithm>
 
@@ -91,7 +93,11 @@ bool Processor::isBusesLayoutSupported (const BusesLayout& layout) const
 
 juce::AudioProcessorEditor* Processor::createEditor()
 {
+#if QUARN_WITH_EDITOR
     return new Editor (*this);
+#else
+    return new juce::GenericAudioProcessorEditor (*this);
+#endif
 }
 
 float Processor::currentTempo() const

@@ -32,8 +32,14 @@ find_window() {
 target_window="$(find_window '^Quarn drop target$')"
 app_window="$(find_window '^Quarn Lab$')"
 xdotool windowmove "$target_window" 2200 1300
-sleep 2
-
+# Under load the window may still be moving or growing: wait until it sits
+# on the screen at the editor's size.
+for _ in $(seq 1 100); do
+    sleep 0.2
+    eval "$(xdotool getwindowgeometry --shell "$app_window")"
+    [ "$X" -ge 0 ] && [ "$Y" -ge 0 ] && [ "$WIDTH" -ge 1032 ] && break
+done
+sleep 1
 eval "$(xdotool getwindowgeometry --shell "$app_window")"
 # The editor sits inside the stand-alone window's frame (4 px) below its
 # title bar (30 px in all); "Drag MIDI" is at 939 + extra, 90 (99 x 26).
