@@ -131,19 +131,19 @@ void PianoRollInput::mouseDrag (juce::Point<int> p)
 
 void PianoRollInput::applyVelocity (int y)
 {
-    const auto s = processor.snapshot();
-    const int track = session.selectedTrack(), position = selectedPosition (s);
-    const int velocity = roll::laneVelocityAt (y);
-    if (change ([=] (Sequence& q) { return setNoteVelocity (q, track, position, velocity); }))
+    // The edit finds the selected note itself: change() already copies the pattern.
+    const int track = session.selectedTrack(), velocity = roll::laneVelocityAt (y);
+    if (change ([this, track, velocity] (Sequence& q) {
+            return setNoteVelocity (q, track, selectedPosition (q), velocity);
+        }))
         session.refresh();
 }
 
 void PianoRollInput::resizeTo (juce::Point<int> p)
 {
-    const auto s = processor.snapshot();
-    const int track = session.selectedTrack(), position = selectedPosition (s);
+    const int track = session.selectedTrack();
     const int length = roll::columnAt (p.x, rollWidth) + state.firstStep - state.originPosition + 1;
-    if (change ([=] (Sequence& q) { return setNoteLength (q, track, position, length); }))
+    if (change ([this, track, length] (Sequence& q) { return setNoteLength (q, track, selectedPosition (q), length); }))
         session.refresh();
 }
 
