@@ -6,7 +6,7 @@
 #include "engine/mix/TailLength.h"
 #include "library/Programs.h"
 #if QUARN_WITH_EDITOR
-    #include "ui/Editor.h"
+#include "ui/Editor.h"
 #endif
 
 #include <algorithm>
