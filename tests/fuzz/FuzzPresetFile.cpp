@@ -6,10 +6,15 @@
 // The preset reader on an arbitrary file: readPresetFile leaves the bytes
 // alone when it refuses the file, and openPreset changes nothing when the
 // file cannot be read or restored.
+extern "C" int LLVMFuzzerInitialize (int*, char***)
+{
+    quarnfuzz::sharedProcessor();
+    return 0;
+}
+
 extern "C" int LLVMFuzzerTestOneInput (const uint8_t* data, size_t size)
 {
-    quarnfuzz::initialiseJuce();
-    static auto& processor = *new quarn::Processor(); // kept to the end, as JUCE is
+    auto& processor = quarnfuzz::sharedProcessor();
     static const juce::TemporaryFile temporary (".quarn");
     const auto& file = temporary.getFile();
 

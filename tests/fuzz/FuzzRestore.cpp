@@ -2,10 +2,15 @@
 
 // Processor::restore on arbitrary bytes: all or nothing. A refused block
 // leaves the pattern and every parameter as they were.
+extern "C" int LLVMFuzzerInitialize (int*, char***)
+{
+    quarnfuzz::sharedProcessor();
+    return 0;
+}
+
 extern "C" int LLVMFuzzerTestOneInput (const uint8_t* data, size_t size)
 {
-    quarnfuzz::initialiseJuce();
-    static auto& processor = *new quarn::Processor(); // kept to the end, as JUCE is
+    auto& processor = quarnfuzz::sharedProcessor();
 
     const quarnfuzz::Fingerprint before (processor);
     if (processor.restore (data, (int) size))

@@ -22,6 +22,17 @@ inline void initialiseJuce()
     juce::ignoreUnused (initialiser);
 }
 
+// The processor a target plays its inputs into, kept to the end as JUCE is.
+// Its first use builds the sound library, which takes seconds under the
+// sanitizers: targets make it in LLVMFuzzerInitialize, before the first input,
+// so that libFuzzer's per-input timeout does not count it.
+inline quarn::Processor& sharedProcessor()
+{
+    initialiseJuce();
+    static auto& processor = *new quarn::Processor();
+    return processor;
+}
+
 inline void check (bool condition, const char* what)
 {
     if (condition)
