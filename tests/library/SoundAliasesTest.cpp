@@ -120,13 +120,21 @@ const std::pair<const char*, int> refiledInPlace[] = {
     { "LMMS Dong 2", 10 },
 };
 
+// The real catalogue, held for the suite only: the bank cache's own test
+// expects nothing else to hold it (under Wine every suite runs in one process).
+struct SoundAliases : ::testing::Test
+{
+    static void SetUpTestSuite() { shared = acquireBank(); }
+    static void TearDownTestSuite() { shared.reset(); }
+    static inline std::shared_ptr<const Bank> shared;
+};
+
 const Bank& realBank()
 {
-    static const auto bank = acquireBank();
-    return *bank;
+    return *SoundAliases::shared;
 }
 
-TEST (SoundAliases, EveryOldNameResolvesToItsReplacementAndNoneIsStillInTheCatalogue)
+TEST_F (SoundAliases, EveryOldNameResolvesToItsReplacementAndNoneIsStillInTheCatalogue)
 {
     const auto& bank = realBank();
     for (auto& [old, now] : renamedOrRemoved)
@@ -142,7 +150,7 @@ TEST (SoundAliases, EveryOldNameResolvesToItsReplacementAndNoneIsStillInTheCatal
     }
 }
 
-TEST (SoundAliases, TheTableNamesOnlySoundsThatExist)
+TEST_F (SoundAliases, TheTableNamesOnlySoundsThatExist)
 {
     const auto& bank = realBank();
     for (auto& [old, now] : soundAliases())
@@ -153,7 +161,7 @@ TEST (SoundAliases, TheTableNamesOnlySoundsThatExist)
 }
 
 // A state saved with every old name on its tracks, restored as a host does.
-TEST (SoundAliases, AStateNamingEachChangedOrRemovedSoundPlaysTheIntendedOne)
+TEST_F (SoundAliases, AStateNamingEachChangedOrRemovedSoundPlaysTheIntendedOne)
 {
     Processor processor (acquireBank());
     juce::MemoryBlock saved;

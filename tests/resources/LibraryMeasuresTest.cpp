@@ -19,13 +19,21 @@ using namespace quarn::measures;
 // Positions below this are synthesised by formulas of their own, not stored.
 constexpr size_t firstStored = 288;
 
+// The real catalogue, held for the suite only: the bank cache's own test
+// expects nothing else to hold it (under Wine every suite runs in one process).
+struct LibraryMeasures : ::testing::Test
+{
+    static void SetUpTestSuite() { shared = acquireBank(); }
+    static void TearDownTestSuite() { shared.reset(); }
+    static inline std::shared_ptr<const Bank> shared;
+};
+
 const Bank& bank()
 {
-    static const auto shared = acquireBank();
-    return *shared;
+    return *LibraryMeasures::shared;
 }
 
-TEST (LibraryMeasures, NoTwoBuffersOfTheLibraryAreTheSameSamples)
+TEST_F (LibraryMeasures, NoTwoBuffersOfTheLibraryAreTheSameSamples)
 {
     std::map<uint64_t, juce::String> seen;
     juce::StringArray copies;
@@ -39,7 +47,7 @@ TEST (LibraryMeasures, NoTwoBuffersOfTheLibraryAreTheSameSamples)
     EXPECT_TRUE (copies.isEmpty()) << copies.joinIntoString ("\n");
 }
 
-TEST (LibraryMeasures, NoStoredSoundStopsWhileItStillRings)
+TEST_F (LibraryMeasures, NoStoredSoundStopsWhileItStillRings)
 {
     juce::StringArray cut;
     for (size_t p = firstStored; p < bank().sounds.size(); ++p)
@@ -49,7 +57,7 @@ TEST (LibraryMeasures, NoStoredSoundStopsWhileItStillRings)
     EXPECT_TRUE (cut.isEmpty()) << cut.size() << " cut tails:\n" << cut.joinIntoString ("\n");
 }
 
-TEST (LibraryMeasures, EveryStoredSoundSoundsLikeItsFamily)
+TEST_F (LibraryMeasures, EveryStoredSoundSoundsLikeItsFamily)
 {
     juce::StringArray misfiled;
     for (size_t p = firstStored; p < bank().sounds.size(); ++p)

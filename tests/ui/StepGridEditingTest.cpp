@@ -335,11 +335,13 @@ TEST_F (Grid, NoReplaceOnAnAudioTrackName)
 
 TEST_F (Grid, OneDroppedFileImportsIt)
 {
-    EXPECT_FALSE (grid->isInterestedInFileDrag ({ "/tmp/a.wav", "/tmp/b.wav" }));
-    ASSERT_TRUE (grid->isInterestedInFileDrag ({ "/tmp/a.wav" }));
-    grid->filesDropped ({ "/tmp/a.wav" }, 400, 100);
+    const auto temp = juce::File::getSpecialLocation (juce::File::tempDirectory);
+    const auto a = temp.getChildFile ("a.wav").getFullPathName(), b = temp.getChildFile ("b.wav").getFullPathName();
+    EXPECT_FALSE (grid->isInterestedInFileDrag ({ a, b }));
+    ASSERT_TRUE (grid->isInterestedInFileDrag ({ a }));
+    grid->filesDropped ({ a }, 400, 100);
     ASSERT_EQ (droppedFiles.size(), 1u);
-    EXPECT_EQ (droppedFiles[0].getFullPathName(), "/tmp/a.wav");
+    EXPECT_EQ (droppedFiles[0].getFullPathName(), a);
 }
 
 TEST_F (Grid, WithoutTracksPressesAndKeysDoNothing)
