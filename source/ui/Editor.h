@@ -2,6 +2,7 @@
 
 #include "ui/AboutPanel.h"
 #include "ui/GrooveBrowserHost.h"
+#include "ui/RepaintPump.h"
 #include "ui/Surface.h"
 
 #include <juce_audio_processors/juce_audio_processors.h>
@@ -41,6 +42,7 @@ private:
     std::unique_ptr<Surface> surface;
     std::unique_ptr<AboutPanel> about;          // created hidden
     std::unique_ptr<GrooveBrowserHost> grooves; // the browser is created on the first browse
+    ui::RepaintPump repaints { *this };         // the screen follows the editor where no blank comes
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (Editor)
 };
