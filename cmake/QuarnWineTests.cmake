@@ -20,7 +20,8 @@ set(QUARN_WINE_ENV
 # Every Wine program runs on a virtual display of its own (cmake/wine-run.sh).
 # The checks take turns (RESOURCE_LOCK): Wine helpers started by one check
 # would otherwise keep another check's output open until the last one ends.
-set(QUARN_WINE_RUN xvfb-run -a sh "${CMAKE_CURRENT_LIST_DIR}/wine-run.sh")
+set(QUARN_WINE_RUN_IN_SESSION sh "${CMAKE_CURRENT_LIST_DIR}/wine-run.sh")
+set(QUARN_WINE_RUN xvfb-run -a ${QUARN_WINE_RUN_IN_SESSION})
 
 function(quarn_wine_test name)
     set_tests_properties(${name} PROPERTIES
@@ -107,12 +108,30 @@ set_tests_properties(render.host-windows-matches-linux PROPERTIES
 
 # The stand-alone app's real window under Wine, with a window manager as on
 # a desktop (tools/with-window-manager): on a 1320 x 896 screen the editor
-# opens at 1280 x 800 and is pictured in the Steps view; it must take that
-# size exactly and show the factory pattern's steps. The picture is kept in
-# wine/pictures; tools/window-picture-set makes the full set.
+# opens at 1280 x 800 and is pictured in the Steps view, then clicked into
+# the MIDI view; it must take that size exactly, show the factory pattern's
+# steps, and the screen must show the MIDI view after the click (a window
+# whose repaints never reach the screen fails here). The pictures are kept
+# in wine/pictures; tools/window-picture-set makes the full set.
+set(QUARN_WITH_WM "${CMAKE_SOURCE_DIR}/tools/with-window-manager")
 add_test(NAME wine.window.steps
-         COMMAND "${CMAKE_SOURCE_DIR}/tools/with-window-manager" --screen 1320x896
+         COMMAND ${QUARN_WITH_WM} --screen 1320x896
                  /usr/bin/python3 "${CMAKE_SOURCE_DIR}/tests/e2e/window_pictures.py"
                  --app wine --app "${QUARN_WINE_STANDALONE}" --out "${CMAKE_BINARY_DIR}/wine/pictures"
-                 --name windows --views steps --sizes 1280x800 --check --keep-home)
+                 --name windows --views steps,midi --sizes 1280x800 --check --keep-home)
 quarn_wine_test(wine.window.steps TIMEOUT 600 SKIP_RETURN_CODE 77)
+
+# The host tool opens the Windows plug-in's editor in a window as a Windows
+# host does: 10 openings and closings while another thread processes blocks
+# (100 in docs/windows.md), the resizes with the view size the host gets and
+# the pixels the screen shows, and the closing during a groove preview
+# started with clicks on "Browse" and "Preview".
+add_test(NAME wine.host.editor-cycles
+         COMMAND ${QUARN_WITH_WM} ${QUARN_WINE_RUN_IN_SESSION} $<TARGET_FILE:quarn-host> editor-cycles "${QUARN_WINE_BUNDLE}" 10)
+foreach(check editor-resize editor-preview)
+    add_test(NAME wine.host.${check}
+             COMMAND ${QUARN_WITH_WM} ${QUARN_WINE_RUN_IN_SESSION} $<TARGET_FILE:quarn-host> ${check} "${QUARN_WINE_BUNDLE}")
+endforeach()
+foreach(check editor-cycles editor-resize editor-preview)
+    quarn_wine_test(wine.host.${check} TIMEOUT 300 SKIP_RETURN_CODE 77)
+endforeach()

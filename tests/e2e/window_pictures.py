@@ -68,44 +68,51 @@ class Pictures:
         self.session = xsession.Session(args.app, env, os.path.join(args.out, args.name + "-app.log"))
         self.failures = []
         self.steps_seen = {}
+        self.view_pictures = {}
 
     def fail(self, what):
         print("FAIL " + what, flush=True)
         self.failures.append(what)
 
     def size_editor(self, width, height):
-        """Resizes the window (as the window manager does for a user) so that
-        the editor inside it is width x height. Wine does not follow an outside
-        resize: there the screen's size decides the editor's first size."""
+        """Resizes the window so that the editor inside it is width x height:
+        through the window manager, as a user's frame drag does, or, where the
+        window refuses that (Wine fixes a window's size against the window
+        manager), by dragging the window's own resize corner."""
         for _ in range(3):
             rect = self.session.wait_for_editor()
             if rect[2] == width and rect[3] == height:
                 break
             window = window_of()
-            _, _, ww, wh = geometry(window)
-            xsession.xdotool("windowsize", window, ww + width - rect[2], wh + height - rect[3])
+            x, y, ww, wh = geometry(window)
+            dw, dh = width - rect[2], height - rect[3]
+            xsession.xdotool("windowsize", window, ww + dw, wh + dh)
             time.sleep(1.5)
+            if geometry(window)[2:] == (ww, wh):
+                corner = (x + ww - 4, y + wh - 4)
+                self.session.drag_on_screen(corner, (corner[0] + dw, corner[1] + dh), settle=1.5)
         rect = self.session.wait_for_editor()
         if (rect[2], rect[3]) != (width, height):
             self.fail("the editor is %d x %d, not %d x %d" % (rect[2], rect[3], width, height))
         self.rect = rect
         return rect
 
-    def save(self, view, width, height):
-        """The editor's area as the screen shows it now (overlays included)."""
-        x, y, w, h = self.rect
+    def save(self, view, width, height, rect=None):
+        """The editor's area (or rect) as the screen shows it now, overlays included."""
+        x, y, w, h = rect or self.rect
         path = os.path.join(self.args.out, "%s-%s-%dx%d.png" % (self.args.name, view, width, height))
         self.session.park_pointer()
         time.sleep(0.4)
         crop = "%dx%d+%d+%d" % (w, h, x, y)
         subprocess.run(["import", "-window", "root", "-crop", crop, "+repage", path], check=True)
         print("picture " + path, flush=True)
+        return path
 
     def show(self, view, width, height):
         s = self.session
         if view in VIEW_BUTTONS:
             s.click(*VIEW_BUTTONS[view], settle=0.8)
-            self.save(view, width, height)
+            self.view_pictures[(width, height, view)] = self.save(view, width, height)
             if view == "steps":
                 self.steps_seen[(width, height)] = self.lit_steps()
         elif view == "browser":
@@ -119,10 +126,25 @@ class Pictures:
         elif view == "save-dialog":
             s.click(616 + s.extra + 18, 40, settle=0.8)
             s.key("Down", "Return", settle=2.0)
-            self.save(view, width, height)
+            self.save(view, width, height, self.with_dialog("Save Quarn Lab preset"))
             s.key("Escape", settle=1.0)
         # Every overlay is gone again before the next picture.
         self.rect = self.session.wait_for_editor(timeout=20)
+
+    def with_dialog(self, title):
+        """The editor's area, grown to hold the system's own dialog where that
+        opens as a window of its own beside the editor (Windows' file dialog)."""
+        try:
+            ids = xsession.xdotool("search", "--onlyvisible", "--name", "^%s$" % title).split()
+        except subprocess.CalledProcessError:
+            return self.rect
+        x, y, w, h = self.rect
+        for window in ids:
+            dx, dy, dw, dh = geometry(window)
+            x1, y1 = max(x + w, dx + dw), max(y + h, dy + dh)
+            x, y = min(x, dx), min(y, dy)
+            w, h = x1 - x, y1 - y
+        return (x, y, w, h)
 
     def lit_steps(self):
         """Which cells of the first six grid rows show a velocity bar, row by row."""
@@ -147,10 +169,14 @@ class Pictures:
                 self.size_editor(width, height)
                 for view in self.args.views:
                     self.show(view, width, height)
+        except RuntimeError:
+            xsession.save_screen(os.path.join(self.args.out, self.args.name + "-failure.png"))
+            raise
         finally:
             self.session.stop()
         if self.args.check:
             self.check_steps()
+            self.check_views()
         return not self.failures
 
     def check_steps(self):
@@ -167,8 +193,42 @@ class Pictures:
                 self.fail("the Steps view at %dx%d shows other steps: %s" % (other_size[0], other_size[1], " ".join(rows)))
 
 
+    def check_views(self):
+        """Every view the clicks opened shows on the screen: its work area
+        differs from the Steps view's at the same size (a click that did
+        nothing, or a window whose repaints never reach the screen, fails)."""
+        for (width, height, view), path in self.view_pictures.items():
+            steps = self.view_pictures.get((width, height, "steps"))
+            if view == "steps" or steps is None:
+                continue
+            share = differing_share(load(steps), load(path), "work area")
+            print("%s at %dx%d: %.0f%% of the work area differs from Steps" % (view, width, height, 100 * share))
+            if share < 0.2:
+                self.fail("the %s view does not show at %dx%d" % (view, width, height))
+
+
+def differing_share(a, b, region):
+    """The share of a region's pixels that differ between two pictures. The
+    region is one of REGIONS, at 1280 x 800, scaled as the editor is and
+    moved or widened by the extra width as the editor lays it out."""
+    scale = min(a.height / 800.0, a.width / 1280.0)
+    extra = round(a.width / scale) - 1280
+    x, y, w, h = REGIONS[region]
+    if region == "FX rack":
+        x += extra
+    if region in ("work area", "header", "bottom bar"):
+        w += extra
+    differing = total = 0
+    for py in range(int(y * scale), int((y + h) * scale), 2):
+        for px in range(int(x * scale), int((x + w) * scale), 2):
+            total += 1
+            if not xsession.close_to(a.at(px, py), b.at(px, py), 24):
+                differing += 1
+    return differing / max(1, total)
+
+
 def compare(out, name, other, other_name):
-    """Mean colour distance per region between two picture sets."""
+    """Share of differing pixels per region between two picture sets."""
     for file in sorted(os.listdir(out)):
         if not file.startswith(name + "-") or not file.endswith(".png") or "-app" in file:
             continue
@@ -179,20 +239,7 @@ def compare(out, name, other, other_name):
         if (a.width, a.height) != (b.width, b.height):
             print("%s: sizes differ" % file)
             continue
-        scale = min(a.height / 800.0, a.width / 1280.0)
-        parts = []
-        for region, (x, y, w, h) in REGIONS.items():
-            if region in ("FX rack",):
-                x += round(a.width / scale) - 1280
-            if region in ("work area", "header", "bottom bar"):
-                w += round(a.width / scale) - 1280
-            differing = total = 0
-            for py in range(int(y * scale), int((y + h) * scale), 2):
-                for px in range(int(x * scale), int((x + w) * scale), 2):
-                    total += 1
-                    if not xsession.close_to(a.at(px, py), b.at(px, py), 24):
-                        differing += 1
-            parts.append("%s %.1f%%" % (region, 100.0 * differing / max(1, total)))
+        parts = ["%s %.1f%%" % (region, 100.0 * differing_share(a, b, region)) for region in REGIONS]
         print("%s vs %s: %s" % (file, os.path.basename(twin), ", ".join(parts)))
 
 

@@ -139,7 +139,9 @@ class Session:
                 raise RuntimeError("the program ended with status %d" % self.process.returncode)
             self.park_pointer()
             found = find_editor(grab_screen())
-            if found is not None:
+            # Never smaller than 1024 x 640: anything less is a window (a
+            # tooltip, a shadow) lying over the editor's edge for a moment.
+            if found is not None and found[2] >= 1000 and found[3] >= 600:
                 self.place(found)
                 return found
             time.sleep(0.5)
@@ -185,10 +187,16 @@ class Session:
     # --- input ------------------------------------------------------------
 
     def park_pointer(self):
-        """Out of the editor, so that no hover or tooltip is on the pictures."""
+        """Out of the editor, so that no hover or tooltip is on the pictures:
+        on the middle of the window's title bar once the editor has been
+        found (Wine hears no leave when the pointer jumps off the window, and
+        the last tooltip stays up), else in the screen's corner."""
         # (xdotool's --sync waits for a movement, which never comes when the
         # pointer is already there.)
-        xdotool("mousemove", 1, 1)
+        x, y = 1, 1
+        if self.origin != (0, 0) and self.origin[1] >= 20:
+            x, y = self.origin[0] + self.size[0] // 2, self.origin[1] - 15
+        xdotool("mousemove", x, y)
         time.sleep(0.05)
 
     def click(self, x, y, button=1, settle=0.35):
@@ -199,7 +207,10 @@ class Session:
         time.sleep(settle)
 
     def drag(self, start, end, steps=12, settle=0.35):
-        (sx, sy), (ex, ey) = self.scale_point(*start), self.scale_point(*end)
+        self.drag_on_screen(self.scale_point(*start), self.scale_point(*end), steps, settle)
+
+    def drag_on_screen(self, start, end, steps=12, settle=0.35):
+        (sx, sy), (ex, ey) = start, end
         xdotool("mousemove", sx, sy)
         time.sleep(0.1)
         xdotool("mousedown", 1)

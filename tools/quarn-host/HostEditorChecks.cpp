@@ -127,7 +127,7 @@ namespace
                           "the processing thread ran meanwhile: " + juce::String (processed) + " blocks");
             ok &= expect (blocks->nonFiniteSamples() == 0,
                           "non-finite samples: " + juce::String (blocks->nonFiniteSamples()));
-            ok &= expect (windows == windowsAfterFirst, "X windows after the first closing "
+            ok &= expect (windows == windowsAfterFirst, "windows after the first closing "
                                                             + juce::String (windowsAfterFirst) + ", after the last "
                                                             + juce::String (windows));
         }
@@ -299,23 +299,17 @@ namespace
         void click (const juce::String& what, juce::Point<int> surfacePoint)
         {
             add ("click " + what, [this, what, surfacePoint] {
-                if (process == nullptr)
-                {
-                    const auto at = window->editor()->localPointToGlobal (surfacePoint);
-                    process = clickAt (at);
-                    if (process == nullptr)
-                        ok = expect (false, "xdotool runs");
+                if (pointer == nullptr)
+                    pointer = std::make_unique<PointerClick> (window->editor()->localPointToGlobal (surfacePoint));
+                if (! pointer->finished())
                     return false;
-                }
-                if (process->isRunning())
-                    return false;
-                ok = expect (process->getExitCode() == 0, "xdotool clicked " + what);
-                process.reset();
+                ok = expect (pointer->succeeded(), "clicked " + what);
+                pointer.reset();
                 return true;
             });
         }
 
-        std::unique_ptr<juce::ChildProcess> process;
+        std::unique_ptr<PointerClick> pointer;
         std::optional<std::uint32_t> beforeBrowse;
     };
 

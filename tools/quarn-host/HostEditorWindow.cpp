@@ -2,6 +2,10 @@
 
 #include <juce_gui_extra/juce_gui_extra.h>
 
+#if JUCE_WINDOWS
+#include <windows.h>
+#endif
+
 #include <chrono>
 #include <cmath>
 
@@ -83,24 +87,64 @@ EditorWindow::~EditorWindow()
     clearContentComponent();
 }
 
-unsigned long EditorWindow::embeddingWindow() const
+std::uintptr_t EditorWindow::embeddingWindow() const
 {
+    if (hostEditor == nullptr)
+        return 0;
+    for (auto* child : hostEditor->getChildren())
+    {
 #if JUCE_LINUX
-    if (hostEditor != nullptr)
-        for (auto* child : hostEditor->getChildren())
-            if (auto* embedded = dynamic_cast<juce::XEmbedComponent*> (child))
-                return embedded->getHostWindowID();
+        if (auto* embedded = dynamic_cast<juce::XEmbedComponent*> (child))
+            return (std::uintptr_t) embedded->getHostWindowID();
+#elif JUCE_WINDOWS
+        if (auto* embedded = dynamic_cast<juce::HWNDComponent*> (child))
+            return (std::uintptr_t) embedded->getHWND();
 #endif
+    }
     return 0;
 }
 
-std::unique_ptr<juce::ChildProcess> clickAt (juce::Point<int> p)
+#if JUCE_WINDOWS
+PointerClick::PointerClick (juce::Point<int> p)
 {
-    auto process = std::make_unique<juce::ChildProcess>();
+    // A move first, so the window under the pointer sees it arrive before the press.
+    const auto* display = juce::Desktop::getInstance().getDisplays().getPrimaryDisplay();
+    const auto area = display != nullptr ? display->totalArea : juce::Rectangle<int> (0, 0, 1, 1);
+    const auto physical = juce::Desktop::getInstance().getDisplays().logicalToPhysical (p);
+    INPUT inputs[3] {};
+    inputs[0].type = INPUT_MOUSE;
+    inputs[0].mi.dx = (LONG) ((physical.x - area.getX()) * 65535 / juce::jmax (1, area.getWidth() - 1));
+    inputs[0].mi.dy = (LONG) ((physical.y - area.getY()) * 65535 / juce::jmax (1, area.getHeight() - 1));
+    inputs[0].mi.dwFlags = MOUSEEVENTF_MOVE | MOUSEEVENTF_ABSOLUTE;
+    inputs[1].type = INPUT_MOUSE;
+    inputs[1].mi.dwFlags = MOUSEEVENTF_LEFTDOWN;
+    inputs[2].type = INPUT_MOUSE;
+    inputs[2].mi.dwFlags = MOUSEEVENTF_LEFTUP;
+    ok = SendInput (3, inputs, sizeof (INPUT)) == 3;
+}
+
+bool PointerClick::finished()
+{
+    return true;
+}
+#else
+PointerClick::PointerClick (juce::Point<int> p) : process (std::make_unique<juce::ChildProcess>())
+{
     const juce::StringArray command { "xdotool",          "mousemove", "--sync", juce::String (p.x),
                                       juce::String (p.y), "click",     "1" };
     if (! process->start (command, 0))
-        return nullptr;
-    return process;
+        process.reset();
 }
+
+bool PointerClick::finished()
+{
+    if (process == nullptr)
+        return true;
+    if (process->isRunning())
+        return false;
+    ok = process->getExitCode() == 0;
+    process.reset();
+    return true;
+}
+#endif
 } // namespace quarnhost

@@ -53,8 +53,9 @@ public:
     // The host's side of the editor (null when the plug-in gave none).
     juce::AudioProcessorEditor* editor() const noexcept { return hostEditor; }
 
-    // The X window the plug-in's view is embedded into (0 elsewhere or before it attached).
-    unsigned long embeddingWindow() const;
+    // The window the plug-in's view is embedded into: an X window id on
+    // Linux, an HWND on Windows (0 elsewhere or before it attached).
+    std::uintptr_t embeddingWindow() const;
 
     void closeButtonPressed() override {}
 
@@ -62,7 +63,22 @@ private:
     juce::AudioProcessorEditor* hostEditor = nullptr;
 };
 
-// Clicks the left button at a point of the screen through xdotool (real
-// input events, as a user's). Returns at once; the process runs meanwhile.
-std::unique_ptr<juce::ChildProcess> clickAt (juce::Point<int> screenPoint);
+// A click of the left button at a point of the screen, with real input
+// events as a user's: through xdotool on Linux (a process that runs
+// meanwhile), through the window system's input queue on Windows (delivered
+// by the time the constructor returns).
+class PointerClick
+{
+public:
+    explicit PointerClick (juce::Point<int> screenPoint);
+
+    // Whether the click has been sent (false while xdotool still runs).
+    bool finished();
+    // Whether it was sent without error (once finished).
+    bool succeeded() const noexcept { return ok; }
+
+private:
+    std::unique_ptr<juce::ChildProcess> process;
+    bool ok = false;
+};
 } // namespace quarnhost

@@ -17,7 +17,7 @@ namespace
         return connection;
     }
 
-    std::optional<Window> firstChild (unsigned long parent)
+    std::optional<Window> firstChild (std::uintptr_t parent)
     {
         auto* d = display();
         if (d == nullptr || parent == 0)
@@ -54,7 +54,7 @@ bool available()
     return display() != nullptr;
 }
 
-std::optional<Size> childWindowSize (unsigned long parent)
+std::optional<Size> childWindowSize (std::uintptr_t parent)
 {
     const auto child = firstChild (parent);
     if (! child)
@@ -65,7 +65,7 @@ std::optional<Size> childWindowSize (unsigned long parent)
     return Size { attributes.width, attributes.height };
 }
 
-std::optional<std::uint32_t> childPixel (unsigned long parent, int x, int y)
+std::optional<std::uint32_t> childPixel (std::uintptr_t parent, int x, int y)
 {
     const auto child = firstChild (parent);
     if (! child)
@@ -87,6 +87,75 @@ std::optional<int> windowCount()
 }
 } // namespace quarnhost::screen
 
+#elif defined(_WIN32)
+#include <windows.h>
+
+namespace quarnhost::screen
+{
+namespace
+{
+    HWND firstChild (std::uintptr_t parent)
+    {
+        return parent == 0 ? nullptr : GetWindow ((HWND) parent, GW_CHILD);
+    }
+
+    BOOL CALLBACK countOne (HWND, LPARAM total)
+    {
+        ++*reinterpret_cast<int*> (total);
+        return TRUE;
+    }
+
+    // A top-level window of this process and every window below it.
+    BOOL CALLBACK countTree (HWND window, LPARAM total)
+    {
+        DWORD process = 0;
+        GetWindowThreadProcessId (window, &process);
+        if (process != GetCurrentProcessId())
+            return TRUE;
+        ++*reinterpret_cast<int*> (total);
+        EnumChildWindows (window, countOne, total);
+        return TRUE;
+    }
+} // namespace
+
+bool available()
+{
+    return true;
+}
+
+std::optional<Size> childWindowSize (std::uintptr_t parent)
+{
+    const auto child = firstChild (parent);
+    RECT r {};
+    if (child == nullptr || ! GetClientRect (child, &r))
+        return std::nullopt;
+    return Size { (int) (r.right - r.left), (int) (r.bottom - r.top) };
+}
+
+std::optional<std::uint32_t> childPixel (std::uintptr_t parent, int x, int y)
+{
+    // Read from the screen, as the user sees it, not from the window's own
+    // surface: a window whose paint never reached the screen must fail.
+    const auto child = firstChild (parent);
+    POINT at { x, y };
+    if (child == nullptr || ! ClientToScreen (child, &at))
+        return std::nullopt;
+    const auto screen = GetDC (nullptr);
+    const auto colour = GetPixel (screen, at.x, at.y);
+    ReleaseDC (nullptr, screen);
+    if (colour == CLR_INVALID)
+        return std::nullopt;
+    return (std::uint32_t) ((GetRValue (colour) << 16) | (GetGValue (colour) << 8) | GetBValue (colour));
+}
+
+std::optional<int> windowCount()
+{
+    int total = 0;
+    EnumWindows (countTree, (LPARAM) &total);
+    return total;
+}
+} // namespace quarnhost::screen
+
 #else
 
 namespace quarnhost::screen
@@ -95,11 +164,11 @@ bool available()
 {
     return false;
 }
-std::optional<Size> childWindowSize (unsigned long)
+std::optional<Size> childWindowSize (std::uintptr_t)
 {
     return std::nullopt;
 }
-std::optional<std::uint32_t> childPixel (unsigned long, int, int)
+std::optional<std::uint32_t> childPixel (std::uintptr_t, int, int)
 {
     return std::nullopt;
 }
