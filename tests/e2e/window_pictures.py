@@ -97,9 +97,9 @@ class Pictures:
         self.rect = rect
         return rect
 
-    def save(self, view, width, height, rect=None):
-        """The editor's area (or rect) as the screen shows it now, overlays included."""
-        x, y, w, h = rect or self.rect
+    def save(self, view, width, height):
+        """The editor's area as the screen shows it now (overlays included)."""
+        x, y, w, h = self.rect
         path = os.path.join(self.args.out, "%s-%s-%dx%d.png" % (self.args.name, view, width, height))
         self.session.park_pointer()
         time.sleep(0.4)
@@ -126,25 +126,26 @@ class Pictures:
         elif view == "save-dialog":
             s.click(616 + s.extra + 18, 40, settle=0.8)
             s.key("Down", "Return", settle=2.0)
-            self.save(view, width, height, self.with_dialog("Save Quarn Lab preset"))
+            self.centre_dialog("Save Quarn Lab preset")
+            self.save(view, width, height)
             s.key("Escape", settle=1.0)
         # Every overlay is gone again before the next picture.
         self.rect = self.session.wait_for_editor(timeout=20)
 
-    def with_dialog(self, title):
-        """The editor's area, grown to hold the system's own dialog where that
-        opens as a window of its own beside the editor (Windows' file dialog)."""
+    def centre_dialog(self, title):
+        """Moves the system's own dialog over the middle of the editor where
+        it opens as a window of its own elsewhere on the screen (Windows'
+        file dialog, which the window manager puts in the screen's corner)."""
         try:
             ids = xsession.xdotool("search", "--onlyvisible", "--name", "^%s$" % title).split()
         except subprocess.CalledProcessError:
-            return self.rect
+            return
         x, y, w, h = self.rect
         for window in ids:
-            dx, dy, dw, dh = geometry(window)
-            x1, y1 = max(x + w, dx + dw), max(y + h, dy + dh)
-            x, y = min(x, dx), min(y, dy)
-            w, h = x1 - x, y1 - y
-        return (x, y, w, h)
+            _, _, dw, dh = geometry(window)
+            xsession.xdotool("windowmove", window, x + max(0, (w - dw) // 2), y + max(0, (h - dh) // 2))
+        if ids:
+            time.sleep(1.0)
 
     def lit_steps(self):
         """Which cells of the first six grid rows show a velocity bar, row by row."""

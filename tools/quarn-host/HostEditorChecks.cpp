@@ -84,6 +84,18 @@ namespace
         // Resizes the window so that the host's view area is w x h, as a user's drag does.
         void resizeTo (int w, int h) { window->setContentComponentSize (w, h); }
 
+        // Whether the host's view and the plug-in's window are both w x h.
+        bool viewIs (int w, int h) const
+        {
+            const auto* editor = window->editor();
+            if (editor->getWidth() != w || editor->getHeight() != h)
+                return false;
+            if (! screen::available())
+                return true;
+            const auto view = screen::childWindowSize (window->embeddingWindow());
+            return view && view->width == w && view->height == h;
+        }
+
         std::unique_ptr<juce::AudioPluginInstance> plugin;
         std::unique_ptr<BlockThread> blocks;
         std::unique_ptr<EditorWindow> window;
@@ -163,7 +175,7 @@ namespace
                 });
                 add (
                     "the view settles at " + describe (size.width, size.height),
-                    [this, size] { return settled (size); }, 5000);
+                    [this, size] { return viewIs (size.width, size.height); }, 5000);
                 pause (250);
                 add ("the view fills " + describe (size.width, size.height), [this, size] {
                     checkSize (size);
@@ -176,17 +188,6 @@ namespace
 
     private:
         static juce::String describe (int w, int h) { return juce::String (w) + " x " + juce::String (h); }
-
-        bool settled (const SizeCase& size) const
-        {
-            const auto* editor = window->editor();
-            if (editor->getWidth() != size.width || editor->getHeight() != size.height)
-                return false;
-            if (! screen::available())
-                return true;
-            const auto view = screen::childWindowSize (window->embeddingWindow());
-            return view && view->width == size.width && view->height == size.height;
-        }
 
         void checkSize (const SizeCase& size)
         {
@@ -313,6 +314,33 @@ namespace
         std::optional<std::uint32_t> beforeBrowse;
     };
 
+    // Opens the editor at a size and keeps it open for a while, for a picture
+    // of the host's window taken from outside (tools/host-window-picture).
+    class ShowCheck : public EditorCheck
+    {
+    public:
+        ShowCheck (std::unique_ptr<juce::AudioPluginInstance> p, int w, int h, int seconds,
+                   std::function<void (bool)> f)
+            : EditorCheck (std::move (p), false, std::move (f))
+        {
+            open();
+            add ("resize", [this, w, h] {
+                resizeTo (w, h);
+                return true;
+            });
+            add ("the view settles", [this, w, h] { return viewIs (w, h); }, 5000);
+            pause (500);
+            add ("shown", [w, h] {
+                // The picture's script waits for this line.
+                std::cout << "shown " << w << "x" << h << std::endl;
+                return true;
+            });
+            pause (seconds * 1000);
+            close();
+            start();
+        }
+    };
+
     template <typename Check, typename... Args>
     void startCheck (const juce::String& bundlePath, std::function<void (bool)> finished, Args... args)
     {
@@ -340,5 +368,10 @@ void startEditorResizeCheck (const juce::String& bundlePath, std::function<void 
 void startEditorPreviewCheck (const juce::String& bundlePath, std::function<void (bool)> finished)
 {
     startCheck<PreviewCheck> (bundlePath, std::move (finished));
+}
+void startEditorShow (const juce::String& bundlePath, int width, int height, int seconds,
+                      std::function<void (bool)> finished)
+{
+    startCheck<ShowCheck> (bundlePath, std::move (finished), width, height, seconds);
 }
 } // namespace quarnhost

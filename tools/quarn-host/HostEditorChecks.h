@@ -17,4 +17,8 @@ void startEditorResizeCheck (const juce::String& bundlePath, std::function<void 
 // Starts a groove preview with real clicks (Browse, then Preview) and closes
 // the editor while the preview plays.
 void startEditorPreviewCheck (const juce::String& bundlePath, std::function<void (bool)> finished);
+// Opens the editor at width x height, prints "shown WxH" once the view has
+// that size, keeps it open for `seconds`, then closes it.
+void startEditorShow (const juce::String& bundlePath, int width, int height, int seconds,
+                      std::function<void (bool)> finished);
 } // namespace quarnhost

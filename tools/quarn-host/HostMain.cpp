@@ -12,6 +12,8 @@ const char* usage =
     "usage: quarn-host <check> <path to .vst3 bundle>\n"
     "       quarn-host render <path to .vst3 bundle> <output .wav>\n"
     "       quarn-host editor-cycles <path to .vst3 bundle> [count, default 100]\n"
+    "       quarn-host editor-resize|editor-preview <path to .vst3 bundle>\n"
+    "       quarn-host editor-show <path to .vst3 bundle> <width>x<height> <seconds>\n"
     "checks: info parameters state silence programs processing automation fuzz\n"
     "        restore background-state program-sync parameter-threads prepare allocations";
 
@@ -64,6 +66,10 @@ public:
                 quarnhost::startEditorResizeCheck (args[1], finish);
             else if (args.size() == 2 && args[0] == "editor-preview")
                 quarnhost::startEditorPreviewCheck (args[1], finish);
+            else if (args.size() == 4 && args[0] == "editor-show" && args[2].containsChar ('x'))
+                quarnhost::startEditorShow (args[1], args[2].upToFirstOccurrenceOf ("x", false, false).getIntValue(),
+                                            args[2].fromFirstOccurrenceOf ("x", false, false).getIntValue(),
+                                            args[3].getIntValue(), finish);
             else
                 finish (run (args));
         });
