@@ -121,6 +121,14 @@ add_test(NAME wine.window.steps
                  --name windows --views steps,midi --sizes 1280x800 --check --keep-home)
 quarn_wine_test(wine.window.steps TIMEOUT 600 SKIP_RETURN_CODE 77)
 
+# The producer's session of e2e.standalone-workflow, one pass, with the
+# Windows build's stand-alone app under Wine (Windows' own file dialogs).
+add_test(NAME wine.e2e.standalone-workflow
+         COMMAND ${QUARN_WITH_WM} --screen 1320x896
+                 /usr/bin/python3 "${CMAKE_SOURCE_DIR}/tests/e2e/standalone_workflow.py"
+                 --wine --app "${QUARN_WINE_STANDALONE}" --out "${CMAKE_BINARY_DIR}/wine/e2e-workflow")
+quarn_wine_test(wine.e2e.standalone-workflow TIMEOUT 600 SKIP_RETURN_CODE 77)
+
 # The host tool opens the Windows plug-in's editor in a window as a Windows
 # host does: 10 openings and closings while another thread processes blocks
 # (100 in docs/windows.md), the resizes with the view size the host gets and

@@ -13,6 +13,7 @@ app writes (the preset, the settings file it keeps its state in on quit); a
 step that did nothing fails its check.
 
     standalone_workflow.py --app "build/.../Standalone/Quarn Lab" --out DIR [--passes N]
+    WINEPREFIX=... standalone_workflow.py --wine --app "build-windows/.../Quarn Lab.exe" --out DIR
 """
 
 import argparse
@@ -148,6 +149,10 @@ class Workflow:
     def grid_rows(self):
         return (GRID_ORIGIN[0] + STEP_LEFT, self.row_y(0), self.grid_right() - STEP_LEFT, ROW_SLOTS * ROW_HEIGHT)
 
+    def command(self):
+        """The app's command line and environment: a fresh home folder."""
+        return [self.args.app], xsession.clean_env(self.home)
+
     def presets_folder(self):
         return os.path.join(self.home, "Documents", "Nuvra Audio", "Quarn Lab")
 
@@ -166,8 +171,8 @@ class Workflow:
     # --- the steps ------------------------------------------------------------
 
     def open_app(self):
-        env = xsession.clean_env(self.home)
-        self.session = xsession.Session([self.args.app], env, os.path.join(self.out, "app.log"))
+        command, env = self.command()
+        self.session = xsession.Session(command, env, os.path.join(self.out, "app.log"))
         rect = self.s.wait_for_editor()
         image = self.look("opened")
         check(abs(rect[2] / rect[3] - 1.6) < 0.6, "editor on the screen at %d,%d, %d x %d" % rect)
@@ -370,6 +375,13 @@ class Workflow:
         check(differs < 0.02, "the grid shows the saved pattern again (%.1f%% differs)" % (100 * differs))
 
     def quit(self):
+        # The keys go to the window that has the focus: once a dialog has
+        # closed, the window manager may have left it on none of the app's
+        # windows (Wine), so the app's window is brought forward first, as a
+        # user's click on it would.
+        for window in self.wait_for_window("^Quarn Lab$", 5.0) or []:
+            xsession.xdotool("windowactivate", "--sync", window)
+        time.sleep(0.3)
         self.s.key("alt+F4", settle=0.5)
         status = self.s.wait_for_exit(20)
         check(status == 0, "the app quits with status %s" % status)
@@ -414,6 +426,42 @@ class Workflow:
                 self.session.stop()
 
 
+class WindowsWorkflow(Workflow):
+    """The same session with the Windows build under Wine, in the Wine prefix
+    WINEPREFIX names. Wine links the prefix's Documents folder to the home
+    folder the prefix was made with, so the home folder stays as it is, and
+    each pass starts from no settings, presets or favourites instead. The
+    file dialogs are Windows' own: the name box has the focus when one opens."""
+
+    def __init__(self, args, pass_number):
+        super().__init__(args, pass_number)
+        prefix = os.environ.get("WINEPREFIX")
+        if not prefix:
+            raise SystemExit("--wine needs WINEPREFIX")
+        users = os.path.join(prefix, "drive_c", "users")
+        user = next(u for u in sorted(os.listdir(users)) if u != "Public")
+        self.profile = os.path.join(users, user)
+        for path in (self.presets_folder(), os.path.dirname(self.settings_file()), self.favourites_folder()):
+            shutil.rmtree(path, ignore_errors=True)
+
+    def command(self):
+        return ["wine", self.args.app], dict(os.environ)
+
+    def presets_folder(self):
+        return os.path.join(os.path.realpath(os.path.join(self.profile, "Documents")), "Nuvra Audio", "Quarn Lab")
+
+    def settings_file(self):
+        return os.path.join(self.profile, "AppData", "Roaming", "Quarn Lab", "Quarn Lab.settings")
+
+    def favourites_folder(self):
+        return os.path.join(self.profile, "AppData", "Roaming", "Nuvra Audio", "Quarn Lab")
+
+    def type_file_name(self, dialog, name):
+        time.sleep(0.5)
+        self.s.type(name)
+        self.s.key("Return", settle=1.0)
+
+
 def main():
     parser = argparse.ArgumentParser(description=__doc__, formatter_class=argparse.RawDescriptionHelpFormatter)
     parser.add_argument("--app", required=True, help="the stand-alone app")
@@ -421,6 +469,7 @@ def main():
     parser.add_argument("--passes", type=int, default=1)
     parser.add_argument("--keep-pictures", action="store_true", help="save a screenshot after every step")
     parser.add_argument("--skip", action="append", help="leave out a step (by its name)")
+    parser.add_argument("--wine", action="store_true", help="--app is the Windows build's .exe, run under Wine")
     args = parser.parse_args()
     for tool in ("xdotool", "import"):
         if shutil.which(tool) is None:
@@ -428,7 +477,7 @@ def main():
             return 77
     for n in range(1, args.passes + 1):
         print("pass %d of %d" % (n, args.passes), flush=True)
-        if not Workflow(args, n).run():
+        if not (WindowsWorkflow if args.wine else Workflow)(args, n).run():
             return 1
     return 0
 

@@ -223,7 +223,20 @@ class Session:
 
     def key(self, *keys, settle=0.35):
         for k in keys:
-            xdotool("key", "--clearmodifiers", k)
+            *modifiers, last = k.split("+")
+            # A combination is held as a hand holds it: the modifiers go down
+            # first and stay down a moment. (Wine reads the keyboard's state
+            # again when its window gains the focus; a modifier pressed and
+            # released in the same instant as the key can be lost there.)
+            for m in modifiers:
+                xdotool("keydown", "--clearmodifiers", m)
+            if modifiers:
+                time.sleep(0.1)
+            xdotool("key", last)
+            if modifiers:
+                time.sleep(0.1)
+            for m in reversed(modifiers):
+                xdotool("keyup", m)
             time.sleep(0.08)
         time.sleep(settle)
 
