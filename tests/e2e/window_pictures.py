@@ -25,7 +25,7 @@ sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
 import xsession  # noqa: E402
 
-VIEWS = ("steps", "midi", "pad", "audio", "browser", "about", "save-dialog")
+VIEWS = ("steps", "midi", "pad", "audio", "browser", "about", "save-dialog", "euclidean")
 VIEW_BUTTONS = {"steps": (252, 103), "midi": (302, 103), "pad": (347, 103), "audio": (397, 103)}
 SIZES = ((1024, 640), (1280, 800), (1920, 1200))
 
@@ -56,6 +56,14 @@ def geometry(window):
     out = xsession.xdotool("getwindowgeometry", "--shell", window)
     values = dict(line.split("=", 1) for line in out.split() if "=" in line)
     return int(values["X"]), int(values["Y"]), int(values["WIDTH"]), int(values["HEIGHT"])
+
+
+def menus_shown():
+    """The app's open popup menus (a window of their own each)."""
+    try:
+        return xsession.xdotool("search", "--onlyvisible", "--name", "^menu$").split()
+    except subprocess.CalledProcessError:
+        return []
 
 
 class Pictures:
@@ -123,6 +131,14 @@ class Pictures:
             s.click(1185 + s.extra + 34, 40, settle=1.0)
             self.save(view, width, height)
             s.key("Escape", settle=0.8)
+        elif view == "euclidean":
+            # Over the step grid, where the rhythm lands: "Edit", then by
+            # the keys: "Selected track" (the last item), its "Rhythm tools"
+            # (the last again), "Euclidean rhythm..." (the last but one).
+            s.click(*VIEW_BUTTONS["steps"], settle=0.8)
+            self.choose_from_edit_menu(("Up", "Right", "Up", "Right", "Up", "Up", "Return"))
+            self.save(view, width, height)
+            s.key("Escape", settle=0.8)
         elif view == "save-dialog":
             s.click(616 + s.extra + 18, 40, settle=0.8)
             s.key("Down", "Return", settle=2.0)
@@ -131,6 +147,31 @@ class Pictures:
             s.key("Escape", settle=1.0)
         # Every overlay is gone again before the next picture.
         self.rect = self.session.wait_for_editor(timeout=20)
+
+    def choose_from_edit_menu(self, keys, attempts=3):
+        """Opens "Edit" and walks its menus by the keys. Wine now and then
+        hands the first keys after a menu opens to none of the app's windows:
+        where a menu is still up afterwards, it is closed and tried again."""
+        s = self.session
+        for _ in range(attempts):
+            s.click(866 + s.extra + 31, 103, settle=0.3)
+            xsession.wait_until(lambda: menus_shown(), 5.0)
+            time.sleep(0.5)
+            # A submenu opens a moment after Right: each key waits for it.
+            for k in keys:
+                s.key(k, settle=0.4)
+            time.sleep(0.8)
+            if not menus_shown():
+                return
+            print("the Edit menu is still open: again", flush=True)
+            for _ in range(4):
+                if not menus_shown():
+                    break
+                s.key("Escape", settle=0.4)
+            if menus_shown():
+                # The keys go nowhere: a click outside closes the menus.
+                s.click(640 + s.extra / 2, 60, settle=0.6)
+        self.fail("the Edit menu did not take its keys")
 
     def centre_dialog(self, title):
         """Moves the system's own dialog over the middle of the editor where
