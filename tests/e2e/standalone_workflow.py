@@ -160,13 +160,7 @@ class Workflow:
         return os.path.join(self.home, ".config", "Quarn Lab.settings")
 
     def wait_for_window(self, title, timeout=15.0):
-        def found():
-            try:
-                return xsession.xdotool("search", "--onlyvisible", "--name", title).split()
-            except Exception:
-                return []
-
-        return wait_until(found, timeout)
+        return wait_until(lambda: xsession.visible_windows(title), timeout)
 
     # --- the steps ------------------------------------------------------------
 

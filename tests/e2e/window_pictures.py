@@ -40,13 +40,7 @@ REGIONS = {
 
 
 def window_of(timeout=60.0):
-    def found():
-        try:
-            return xsession.xdotool("search", "--onlyvisible", "--name", "^Quarn Lab$").split()
-        except subprocess.CalledProcessError:
-            return []
-
-    ids = xsession.wait_until(found, timeout, 0.5)
+    ids = xsession.wait_until(lambda: xsession.visible_windows("^Quarn Lab$"), timeout, 0.5)
     if not ids:
         raise RuntimeError("no window named Quarn Lab")
     return ids[-1]
@@ -60,10 +54,7 @@ def geometry(window):
 
 def menus_shown():
     """The app's open popup menus (a window of their own each)."""
-    try:
-        return xsession.xdotool("search", "--onlyvisible", "--name", "^menu$").split()
-    except subprocess.CalledProcessError:
-        return []
+    return xsession.visible_windows("^menu$")
 
 
 class Pictures:
@@ -155,7 +146,7 @@ class Pictures:
         s = self.session
         for _ in range(attempts):
             s.click(866 + s.extra + 31, 103, settle=0.3)
-            xsession.wait_until(lambda: menus_shown(), 5.0)
+            xsession.wait_until(menus_shown, 5.0)
             time.sleep(0.5)
             # A submenu opens a moment after Right: each key waits for it.
             for k in keys:
@@ -177,10 +168,7 @@ class Pictures:
         """Moves the system's own dialog over the middle of the editor where
         it opens as a window of its own elsewhere on the screen (Windows'
         file dialog, which the window manager puts in the screen's corner)."""
-        try:
-            ids = xsession.xdotool("search", "--onlyvisible", "--name", "^%s$" % title).split()
-        except subprocess.CalledProcessError:
-            return
+        ids = xsession.visible_windows("^%s$" % title)
         x, y, w, h = self.rect
         for window in ids:
             _, _, dw, dh = geometry(window)

@@ -54,6 +54,15 @@ def xdotool(*args):
     return subprocess.run(["xdotool", *[str(a) for a in args]], check=True, capture_output=True, text=True).stdout
 
 
+def visible_windows(name_pattern):
+    """The ids of the shown windows whose name matches (xdotool's search,
+    which fails when it finds none)."""
+    try:
+        return xdotool("search", "--onlyvisible", "--name", name_pattern).split()
+    except subprocess.CalledProcessError:
+        return []
+
+
 def brightness(colour):
     return max(colour)
 
